@@ -1,0 +1,56 @@
+#pragma once
+// The program-wide values: created once in main() and handed by reference to
+// every window that reads or sets them. Each group names its owner.
+#include <cstdint>
+#include <string>
+
+#include "core/Color.h"
+
+namespace core {
+
+enum class ThoughtsKind { General, Humorous };
+
+struct PrintSettings {
+  int caller = 0;               // 7777 thoughts, -766 planner, 0 when no print window is open
+  int plannerPrintKind = 0;     // 0 month printout, 9 day printout
+  std::string fontName;
+  std::string fontSize;         // whole points as text; empty until the first print
+  bool fontBold = false;
+  bool fontItalic = false;
+  bool fontUnderline = false;
+  Color color = kBlack;
+  std::string fitText;
+  int copies = 1;
+  int options = 1;              // 3 while grid lines are ticked
+  bool confirmed = false;
+};
+
+struct ProgramState {
+  // Main window: size in twips, display mode, background, saved answer sounds.
+  std::int16_t mainWidth = 0;
+  std::int16_t mainHeight = 0;
+  int mainLeft = 0;  // twips, for centring dialogs over the main window
+  int mainTop = 0;
+  bool smallerDisplay = false;
+  Color mainBackColor = kPureBlue;
+  std::string correctSound;
+  std::string incorrectSound;
+
+  // Sound Information window: values being edited while it is open.
+  std::string correctSoundPreview;
+  std::string incorrectSoundPreview;
+  bool correctPreviewPicked = false;
+  bool incorrectPreviewPicked = false;
+
+  // Page selectors of the instructions and help windows.
+  std::int16_t instructionsPage = 0;
+  std::int16_t helpPage = 0;
+
+  PrintSettings print;
+
+  // Set by the main window before it opens these windows.
+  ThoughtsKind thoughtsKind = ThoughtsKind::General;
+  int matchingLevel = 1;
+};
+
+}  // namespace core

@@ -1,0 +1,74 @@
+#pragma once
+// A file of fixed-length records, numbered from 1, with no header. Record n
+// occupies bytes (n-1)*L .. n*L-1. Bytes beyond the end of the file read as
+// zero, so a record that was never written reads as empty.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/OpenDataFile.h"
+
+namespace core {
+
+inline constexpr int DEFAULT_RECORD_LENGTH = 128;
+
+// A tagged value: type code 0 (empty), 3 (32-bit integer) or 8 (text).
+using StoredValue = std::variant<std::monostate, std::int32_t, std::string>;
+
+// The description of a structured record: its fields in declaration order,
+// packed without gaps. An array is one FieldSpec with count > 1.
+struct FieldSpec {
+  enum class Kind { FixedText, Int16, Int32 };
+  Kind kind;
+  int textWidth = 0;  // characters of a FixedText field
+  int count = 1;      // elements of an array
+};
+using RecordLayout = std::vector<FieldSpec>;
+
+// One value per element, arrays flattened in order.
+using FieldValue = std::variant<std::int32_t, std::string>;
+using StructuredRecord = std::vector<FieldValue>;
+
+int layoutBytes(const RecordLayout& layout);
+int layoutElements(const RecordLayout& layout);
+
+class RecordFile final : public OpenDataFile {
+ public:
+  RecordFile() = default;
+  ~RecordFile() override;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Opens for reading and writing, creating a missing file. A file that can
+  // only be read is opened read-only (writes then fail). Returns false when
+  // the file cannot be opened at all (a directory, no permission); reads then
+  // give empty values and writes fail.
+  bool open(const std::string& fileName, int recordLength = DEFAULT_RECORD_LENGTH);
+  bool isOpen() const { return fd_ >= 0; }
+  void close() override;
+
+  // A length-prefixed text. A damaged length (more than L-2) reads as empty.
+  std::string readText(int recordNumber);
+  // Refused (false, record unchanged) when the text has more than L-2 characters.
+  bool writeText(int recordNumber, std::string_view text);
+
+  StoredValue readValue(int recordNumber);
+  // Refused when a text value has more than L-4 characters.
+  bool writeValue(int recordNumber, const StoredValue& value);
+
+  StructuredRecord readRecord(int recordNumber, const RecordLayout& layout);
+  // Fixed texts are padded with blanks or cut; refused when the layout does
+  // not fit the record length or the values do not match the layout.
+  bool writeRecord(int recordNumber, const RecordLayout& layout, const StructuredRecord& record);
+
+ private:
+  std::vector<unsigned char> readBytes(int recordNumber);
+  bool writeBytes(int recordNumber, const std::vector<unsigned char>& bytes);
+
+  int fd_ = -1;
+  int length_ = DEFAULT_RECORD_LENGTH;
+};
+
+}  // namespace core

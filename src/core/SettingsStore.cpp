@@ -1,0 +1,127 @@
+#include "core/SettingsStore.h"
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+using R = SettingRole;
+using K = SettingKind;
+
+const std::vector<SettingSpec> kSettings = {
+    {R::MainBackgroundColor, "MainBackgroundColor", "HINV3.Fil", 10, 3, K::TaggedColor, kPureBlue},
+    {R::ScramblerPanelColor, "ScramblerPanelColor", "GColor1.Fil", 20, 36, K::PanelColor, kDarkCyan},
+    {R::MatchingPanelColor, "MatchingPanelColor", "GColor1.Fil", 20, 38, K::PanelColor, kDarkCyan},
+    {R::ButtonBarState, "ButtonBarState", "GColor1.Fil", 20, 55, K::Text, std::nullopt},
+    {R::GeneralThoughtsPanelColor, "GeneralThoughtsPanelColor", "GColor2.Fil", 20, 1, K::PanelColor, kWhite},
+    {R::GeneralThoughtsTextColor, "GeneralThoughtsTextColor", "GColor2.Fil", 20, 2, K::TextColor, kBlack},
+    {R::GeneralThoughtsFontName, "GeneralThoughtsFontName", "GColor2.Fil", 20, 3, K::Text, std::nullopt},
+    {R::GeneralThoughtsFontSize, "GeneralThoughtsFontSize", "GColor2.Fil", 20, 4, K::Number, std::nullopt},
+    {R::BirthyearPanelColor, "BirthyearPanelColor", "GColor2.Fil", 20, 5, K::PanelColor, kLightGrey},
+    {R::BirthyearTextColor, "BirthyearTextColor", "GColor2.Fil", 20, 6, K::TextColor, kBlack},
+    {R::HumorousUpperPanelColor, "HumorousUpperPanelColor", "GColor2.Fil", 20, 7, K::PanelColor, kPaleYellow},
+    {R::HumorousLowerPanelColor, "HumorousLowerPanelColor", "GColor2.Fil", 20, 8, K::PanelColor, kPaleYellow},
+    {R::HangmanPanelColor, "HangmanPanelColor", "GColor2.Fil", 20, 12, K::PanelColor, kLightGrey},
+    {R::TicTacToePanelColor, "TicTacToePanelColor", "GColor2.Fil", 20, 19, K::PanelColor, kDarkCyan},
+    {R::PlannerPanelColor, "PlannerPanelColor", "GColor2.Fil", 20, 20, K::PanelColor, kLightGrey},
+    {R::PlannerTextColor, "PlannerTextColor", "GColor2.Fil", 20, 21, K::TextColor, std::nullopt},
+    {R::GeneralThoughtsFontBold, "GeneralThoughtsFontBold", "GColor2.Fil", 20, 31, K::Boolean, std::nullopt},
+    {R::GeneralThoughtsFontItalic, "GeneralThoughtsFontItalic", "GColor2.Fil", 20, 32, K::Boolean, std::nullopt},
+    {R::DisplayMode, "DisplayMode", "GColor3.Fil", 20, 35, K::Text, std::nullopt},
+    {R::CorrectSound, "CorrectSound", "SWR2.BMP", 20, 3, K::Text, std::nullopt},
+    {R::IncorrectSound, "IncorrectSound", "SWR2.BMP", 20, 4, K::Text, std::nullopt},
+};
+
+}  // namespace
+
+const std::vector<SettingSpec>& allSettings() { return kSettings; }
+
+const SettingSpec& settingSpec(SettingRole role) {
+  auto it = std::find_if(kSettings.begin(), kSettings.end(), [role](const SettingSpec& s) { return s.role == role; });
+  return *it;  // every role has exactly one row
+}
+
+std::string trimTrailingBlanks(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string readSettingText(SettingRole role) {
+  const auto& spec = settingSpec(role);
+  RecordFile file;
+  file.open(std::string(spec.file), spec.recordLength);
+  std::string text = file.readText(spec.record);
+  closeAllFiles();
+  return trimTrailingBlanks(std::move(text));
+}
+
+bool writeSettingTexts(const std::vector<std::pair<SettingRole, std::string>>& values) {
+  if (values.empty()) return true;
+  const auto& first = settingSpec(values.front().first);
+  RecordFile file;
+  file.open(std::string(first.file), first.recordLength);
+  bool allStored = true;
+  for (const auto& [role, text] : values) {
+    const auto& spec = settingSpec(role);
+    // One opening serves one file; a caller mixing files is a programming error.
+    if (spec.file != first.file) {
+      allStored = false;
+      continue;
+    }
+    allStored = file.writeText(spec.record, text) && allStored;
+  }
+  closeAllFiles();
+  return allStored;
+}
+
+bool writeSettingText(SettingRole role, const std::string& value) { return writeSettingTexts({{role, value}}); }
+
+StoredValue readSettingValue(SettingRole role) {
+  const auto& spec = settingSpec(role);
+  RecordFile file;
+  file.open(std::string(spec.file), spec.recordLength);
+  StoredValue value = file.readValue(spec.record);
+  closeAllFiles();
+  return value;
+}
+
+bool writeSettingValue(SettingRole role, const StoredValue& value) {
+  const auto& spec = settingSpec(role);
+  RecordFile file;
+  file.open(std::string(spec.file), spec.recordLength);
+  bool stored = file.writeValue(spec.record, value);
+  closeAllFiles();
+  return stored;
+}
+
+Color panelColorFromText(std::string_view text, Color fallback, Color buttonFace) {
+  std::string trimmed = trimTrailingBlanks(std::string(text));
+  if (trimmed == "Default") return buttonFace;
+  return parseColorNumber(trimmed).value_or(fallback);
+}
+
+Color readPanelColor(SettingRole role, Color buttonFace) {
+  const auto& spec = settingSpec(role);
+  return panelColorFromText(readSettingText(role), spec.fallbackColor.value_or(kLightGrey), buttonFace);
+}
+
+std::optional<Color> readTextColor(SettingRole role) { return parseColorNumber(readSettingText(role)); }
+
+std::string panelColorText(Color panelColor, bool defaultChosen) {
+  return defaultChosen ? std::string("Default") : std::to_string(panelColor);
+}
+
+Color mainBackgroundFromValue(const StoredValue& value, Color buttonFace) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    // Only the low 24 bits carry a colour.
+    return static_cast<Color>(*number) & 0xFFFFFF;
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    std::string trimmed = trimTrailingBlanks(*text);
+    if (trimmed == "Def") return buttonFace;
+    if (auto number = parseColorNumber(trimmed)) return *number;
+  }
+  return kPureBlue;
+}
+
+}  // namespace core

@@ -1,0 +1,101 @@
+#include "core/TextListFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/CodePage1252.h"
+
+namespace core {
+namespace {
+
+// Content files are a few hundred kilobytes at most; refuse anything that
+// could only be a wrong file, rather than reading it all into memory.
+constexpr std::uintmax_t kLargestContentFile = 16u * 1024u * 1024u;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+TextListFile::~TextListFile() { close(); }
+
+bool TextListFile::open(const std::string& fileName) {
+  close();
+  claimOpenSlot();
+  std::error_code ec;
+  auto status = std::filesystem::status(fileName, ec);
+  if (!ec && std::filesystem::is_regular_file(status) &&
+      std::filesystem::file_size(fileName, ec) <= kLargestContentFile && !ec) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (in) {
+      bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      open_ = !in.bad();
+    }
+  }
+  if (!open_) {
+    bytes_.clear();
+    releaseOpenSlot();
+  }
+  return open_;
+}
+
+void TextListFile::close() {
+  open_ = false;
+  bytes_.clear();
+  pos_ = 0;
+  releaseOpenSlot();
+}
+
+bool TextListFile::atLineEnd() const {
+  return pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
+}
+
+void TextListFile::skipLineEnd() {
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+}
+
+bool TextListFile::atEnd() const {
+  if (!open_) return true;
+  for (std::size_t i = pos_; i < bytes_.size(); ++i) {
+    char c = bytes_[i];
+    if (!isBlank(c) && c != '\r' && c != '\n' && c != '\x1A') return false;
+  }
+  return true;
+}
+
+std::string TextListFile::readField() {
+  if (!open_) return {};
+  while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
+  if (pos_ >= bytes_.size()) return {};
+
+  std::string raw;
+  if (bytes_[pos_] == '"') {
+    // A quoted field runs to the next quote, across commas and line ends.
+    std::size_t close = bytes_.find('"', pos_ + 1);
+    if (close == std::string::npos) close = bytes_.size();
+    raw = bytes_.substr(pos_ + 1, close - pos_ - 1);
+    pos_ = close < bytes_.size() ? close + 1 : close;
+    // Skip to and including the next comma, or to the line end.
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
+      ++pos_;
+    } else {
+      skipLineEnd();
+    }
+  } else {
+    std::size_t start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
+    raw = bytes_.substr(start, pos_ - start);
+    while (!raw.empty() && isBlank(raw.back())) raw.pop_back();
+    if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
+      ++pos_;
+    } else {
+      skipLineEnd();
+    }
+  }
+  return fromCodePage1252(raw);
+}
+
+}  // namespace core

@@ -1,0 +1,42 @@
+#pragma once
+// A read-only text file of fields separated by commas and line ends, with
+// optional double quotes around a field. The whole file is small, so it is
+// read into memory when opened; it still counts as the one open data file
+// until closeAllFiles() or close().
+#include <cstddef>
+#include <string>
+
+#include "core/OpenDataFile.h"
+
+namespace core {
+
+class TextListFile final : public OpenDataFile {
+ public:
+  TextListFile() = default;
+  ~TextListFile() override;
+  TextListFile(const TextListFile&) = delete;
+  TextListFile& operator=(const TextListFile&) = delete;
+
+  // False when the file is missing, not a regular file, unreadable or
+  // unreasonably large for a content file.
+  bool open(const std::string& fileName);
+  void close() override;
+  bool isOpen() const { return open_; }
+
+  // The next field, converted from Windows-1252. Past the end: the empty text.
+  std::string readField();
+
+  // True when nothing but blanks, line ends or an end-of-file mark remains
+  // (a hand-edited file often ends with an empty line).
+  bool atEnd() const;
+
+ private:
+  bool atLineEnd() const;
+  void skipLineEnd();
+
+  std::string bytes_;
+  std::size_t pos_ = 0;
+  bool open_ = false;
+};
+
+}  // namespace core

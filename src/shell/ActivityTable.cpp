@@ -1,0 +1,26 @@
+#include "shell/ActivityTable.h"
+
+// One include and one line per window that exists.
+
+namespace shell {
+
+WindowOpener openerFor(Launch launch) {
+  switch (launch) {
+    case Launch::Crossword:
+    case Launch::Hangman:
+    case Launch::TicTacToe:
+    case Launch::MatchingLevel1:
+    case Launch::MatchingLevel2:
+    case Launch::WordScrambler:
+    case Launch::Birthyear:
+    case Launch::GeneralThoughts:
+    case Launch::HumorousThoughts:
+    case Launch::Planner:
+    case Launch::FamilyNames:
+    case Launch::SoundInformation:
+      return {};
+  }
+  return {};
+}
+
+}  // namespace shell

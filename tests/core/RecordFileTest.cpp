@@ -1,0 +1,215 @@
+// Byte layouts of the record files: these bytes are what existing data
+// files hold, so every rule is checked against literal bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TempDataDir.h"
+#include "core/RecordFile.h"
+
+using core::RecordFile;
+using core::StoredValue;
+using testing_support::TempDataDir;
+
+namespace {
+
+std::string bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  TempDataDir dir;
+};
+
+TEST_F(RecordFileTest, MissingFileIsCreatedEmptyAndReadsEmpty) {
+  RecordFile file;
+  ASSERT_TRUE(file.open("GColor1.Fil", 20));
+  EXPECT_EQ(file.readText(55), "");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "GColor1.Fil"));
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "GColor1.Fil"), 0u);
+}
+
+TEST_F(RecordFileTest, ReadingBeyondTheEndGivesEmptyValue) {
+  dir.writeBytes("HINV3.Fil", std::string(20, '\0'));
+  RecordFile file;
+  file.open("HINV3.Fil", 10);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(file.readValue(3)));
+}
+
+TEST_F(RecordFileTest, WritingRecord35ExtendsFileWithEmptyRecords) {
+  RecordFile file;
+  file.open("GColor3.Fil", 20);
+  ASSERT_TRUE(file.writeText(35, "Yes"));
+  file.close();
+  std::string content = dir.bytesOf("GColor3.Fil");
+  ASSERT_EQ(content.size(), 700u);
+  EXPECT_EQ(content.substr(680), bytes({3, 0, 'Y', 'e', 's'}) + std::string(15, '\0'));
+  file.open("GColor3.Fil", 20);
+  for (int n = 1; n <= 34; ++n) EXPECT_EQ(file.readText(n), "") << "record " << n;
+  EXPECT_EQ(file.readText(35), "Yes");
+}
+
+TEST_F(RecordFileTest, TextOfEighteenFitsAndNineteenIsRefused) {
+  RecordFile file;
+  file.open("GColor2.Fil", 20);
+  const std::string eighteen = "ABCDEFGHIJKLMNOPQR";
+  ASSERT_TRUE(file.writeText(3, eighteen));
+  EXPECT_EQ(file.readText(3), eighteen);
+  EXPECT_FALSE(file.writeText(3, eighteen + "S"));
+  EXPECT_EQ(file.readText(3), eighteen);
+}
+
+TEST_F(RecordFileTest, StoredValueLayouts) {
+  RecordFile file;
+  file.open("HINV3.Fil", 10);
+  ASSERT_TRUE(file.writeValue(1, std::int32_t{16711680}));
+  ASSERT_TRUE(file.writeValue(2, std::string("Def")));
+  ASSERT_TRUE(file.writeValue(3, StoredValue{}));
+  file.close();
+  EXPECT_EQ(dir.bytesOf("HINV3.Fil"), bytes({3, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0}) +
+                                          bytes({8, 0, 3, 0, 'D', 'e', 'f', 0, 0, 0}) + std::string(10, '\0'));
+  file.open("HINV3.Fil", 10);
+  EXPECT_EQ(std::get<std::int32_t>(file.readValue(1)), 16711680);
+  EXPECT_EQ(std::get<std::string>(file.readValue(2)), "Def");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(file.readValue(3)));
+  // A text value keeps 4 bytes for its code and length.
+  EXPECT_TRUE(file.writeValue(4, std::string("123456")));
+  EXPECT_FALSE(file.writeValue(4, std::string("1234567")));
+}
+
+TEST_F(RecordFileTest, NegativeIntegerRoundTrips) {
+  RecordFile file;
+  file.open("HINV3.Fil", 10);
+  file.writeValue(1, std::int32_t{-766});
+  EXPECT_EQ(std::get<std::int32_t>(file.readValue(1)), -766);
+}
+
+// Damaged files must read as empty records, never crash or read out of bounds.
+struct DamagedCase {
+  const char* name;
+  std::string content;
+  int recordLength;
+  int record;
+  bool taggedValue;  // read as a StoredValue rather than a text
+};
+
+class DamagedRecordTest : public RecordFileTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedRecordTest, ReadsAsEmpty) {
+  const auto& c = GetParam();
+  dir.writeBytes("damaged.Fil", c.content);
+  RecordFile file;
+  file.open("damaged.Fil", c.recordLength);
+  if (c.taggedValue) {
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(file.readValue(c.record)));
+  } else {
+    EXPECT_EQ(file.readText(c.record), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRecordTest,
+    ::testing::Values(DamagedCase{"ShortRecordLengthHasNoRoomForInteger", bytes({3, 0, 1, 2}), 4, 1, true},
+                      DamagedCase{"EmptyLengthPrefix", bytes({0, 0}) + std::string(18, 'x'), 20, 1, false},
+                      DamagedCase{"LengthLargerThanRecord", bytes({200, 0, 'a', 'b'}), 20, 1, false},
+                      DamagedCase{"UnknownTypeCode", bytes({7, 0, 1, 2, 3, 4, 5, 6, 7, 8}), 10, 1, true},
+                      DamagedCase{"TextValueLengthTooLarge", bytes({8, 0, 9, 0, 'a', 'b', 'c', 'd', 'e', 'f'}), 10, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFileTest, TruncatedRecordReadsMissingBytesAsZero) {
+  // Length 5 but only three characters before the end of the file.
+  dir.writeBytes("short.Fil", bytes({5, 0, 'a', 'b', 'c'}));
+  RecordFile file;
+  file.open("short.Fil", 20);
+  EXPECT_EQ(file.readText(1), std::string("abc") + std::string(2, '\0'));
+}
+
+TEST_F(RecordFileTest, FileLongerThanWholeRecordsKeepsItsRecords) {
+  // 2.5 records: the half record at the end reads, the rest as zeros.
+  dir.writeBytes("odd.Fil", bytes({2, 0, 'o', 'k'}) + std::string(16, '\0') + bytes({2, 0, 'h', 'i'}) +
+                                std::string(16, '\0') + bytes({1, 0, 'z'}));
+  RecordFile file;
+  file.open("odd.Fil", 20);
+  EXPECT_EQ(file.readText(2), "hi");
+  EXPECT_EQ(file.readText(3), "z");
+  EXPECT_TRUE(file.writeText(4, "next"));
+  EXPECT_EQ(file.readText(4), "next");
+}
+
+TEST_F(RecordFileTest, AFolderCannotBeOpenedAndEverythingReadsEmpty) {
+  std::filesystem::create_directory(dir.path() / "GColor1.Fil");
+  RecordFile file;
+  EXPECT_FALSE(file.open("GColor1.Fil", 20));
+  EXPECT_EQ(file.readText(1), "");
+  EXPECT_FALSE(file.writeText(1, "x"));
+  EXPECT_FALSE(core::anyDataFileOpen());
+}
+
+TEST_F(RecordFileTest, ReadOnlyFileStillReads) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  {
+    RecordFile file;
+    file.open("GColor1.Fil", 20);
+    file.writeText(1, "kept");
+  }
+  std::filesystem::permissions(dir.path() / "GColor1.Fil", std::filesystem::perms::owner_read);
+  RecordFile file;
+  ASSERT_TRUE(file.open("GColor1.Fil", 20));
+  EXPECT_EQ(file.readText(1), "kept");
+  EXPECT_FALSE(file.writeText(1, "changed"));
+}
+
+TEST_F(RecordFileTest, TextsAreStoredInWindows1252) {
+  RecordFile file;
+  file.open("GColor2.Fil", 20);
+  ASSERT_TRUE(file.writeText(1, "Café €5"));
+  file.close();
+  EXPECT_EQ(dir.bytesOf("GColor2.Fil").substr(0, 9), bytes({7, 0, 'C', 'a', 'f', 0xE9, ' ', 0x80, '5'}));
+  file.open("GColor2.Fil", 20);
+  EXPECT_EQ(file.readText(1), "Café €5");
+}
+
+TEST_F(RecordFileTest, StructuredRecordIsPackedInDeclarationOrder) {
+  using core::FieldSpec;
+  const core::RecordLayout layout = {{FieldSpec::Kind::FixedText, 4},
+                                     {FieldSpec::Kind::Int16},
+                                     {FieldSpec::Kind::Int32},
+                                     {FieldSpec::Kind::FixedText, 2, 2}};
+  EXPECT_EQ(core::layoutBytes(layout), 14);
+  RecordFile file;
+  file.open("rec.Fil", 16);
+  ASSERT_TRUE(file.writeRecord(2, layout, {std::string("ab"), std::int32_t{-2}, std::int32_t{70000},
+                                           std::string("xyz"), std::string("")}));
+  file.close();
+  EXPECT_EQ(dir.bytesOf("rec.Fil").substr(16),
+            bytes({'a', 'b', ' ', ' ', 0xFE, 0xFF, 0x70, 0x11, 0x01, 0x00, 'x', 'y', ' ', ' ', 0, 0}));
+  file.open("rec.Fil", 16);
+  auto back = file.readRecord(2, layout);
+  ASSERT_EQ(back.size(), 5u);
+  EXPECT_EQ(std::get<std::string>(back[0]), "ab  ");
+  EXPECT_EQ(std::get<std::int32_t>(back[1]), -2);
+  EXPECT_EQ(std::get<std::int32_t>(back[2]), 70000);
+  // A record never written: fixed texts are code-0 characters, not blanks.
+  auto unwritten = file.readRecord(9, layout);
+  EXPECT_EQ(std::get<std::string>(unwritten[0]), std::string(4, '\0'));
+  // Values that do not match the layout are refused.
+  EXPECT_FALSE(file.writeRecord(1, layout, {std::int32_t{1}}));
+}
+
+TEST_F(RecordFileTest, AtMostOneDataFileIsOpen) {
+  RecordFile first;
+  RecordFile second;
+  first.open("a.Fil", 20);
+  second.open("b.Fil", 20);
+  EXPECT_FALSE(first.isOpen());
+  EXPECT_TRUE(second.isOpen());
+  core::closeAllFiles();
+  EXPECT_FALSE(second.isOpen());
+  EXPECT_FALSE(core::anyDataFileOpen());
+}
+
+}  // namespace

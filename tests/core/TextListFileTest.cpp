@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempDataDir.h"
+#include "core/TextListFile.h"
+
+using core::TextListFile;
+using testing_support::TempDataDir;
+
+namespace {
+
+std::vector<std::string> allFields(const std::string& content) {
+  TempDataDir dir;
+  dir.writeBytes("list.Fil", content);
+  TextListFile file;
+  EXPECT_TRUE(file.open("list.Fil"));
+  std::vector<std::string> fields;
+  while (!file.atEnd() && fields.size() < 100) fields.push_back(file.readField());
+  return fields;
+}
+
+struct FieldCase {
+  const char* name;
+  std::string content;
+  std::vector<std::string> fields;
+};
+
+class TextListFieldTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(TextListFieldTest, ReadsFields) { EXPECT_EQ(allFields(GetParam().content), GetParam().fields); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TextListFieldTest,
+    ::testing::Values(
+        FieldCase{"QuotedWithComma", "\"a, b\",next\r\n", {"a, b", "next"}},
+        FieldCase{"PlainTrimmed", "   plain text   ,\tx  \r\n", {"plain text", "x"}},
+        FieldCase{"TwoCommasGiveEmptyField", "a,,b\r\n", {"a", "", "b"}},
+        FieldCase{"LineEndSeparates", "one\r\ntwo\r\n", {"one", "two"}},
+        FieldCase{"JunkAfterQuoteSkipped", "\"word\" junk,after\r\n", {"word", "after"}},
+        FieldCase{"QuotedThenLineEnd", "\"x\"\r\n\"y\"\r\n", {"x", "y"}},
+        FieldCase{"CarriageReturnInsideQuotes", "\"line1\rline2\"\r\n", {"line1\rline2"}},
+        FieldCase{"NoFinalLineEnd", "\"last\"", {"last"}},
+        FieldCase{"UnixLineEnds", "a\nb\n", {"a", "b"}},
+        FieldCase{"UnterminatedQuoteRunsToEnd", "\"open", {"open"}},
+        FieldCase{"TrailingEmptyLinesAreTheEnd", "a\r\n\r\n\r\n", {"a"}},
+        FieldCase{"Windows1252Converted", "caf\xE9\r\n", {"caf\xC3\xA9"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextListFileTest, MissingFileFailsToOpen) {
+  TempDataDir dir;
+  TextListFile file;
+  EXPECT_FALSE(file.open("absent.Fil"));
+  EXPECT_TRUE(file.atEnd());
+  EXPECT_EQ(file.readField(), "");
+}
+
+TEST(TextListFileTest, FolderFailsToOpen) {
+  TempDataDir dir;
+  std::filesystem::create_directory(dir.path() / "HelpM.Fil");
+  TextListFile file;
+  EXPECT_FALSE(file.open("HelpM.Fil"));
+}
+
+TEST(TextListFileTest, ReadingPastTheEndGivesEmptyFields) {
+  TempDataDir dir;
+  dir.writeBytes("one.Fil", "only\r\n");
+  TextListFile file;
+  file.open("one.Fil");
+  EXPECT_EQ(file.readField(), "only");
+  EXPECT_TRUE(file.atEnd());
+  EXPECT_EQ(file.readField(), "");
+}
+
+TEST(TextListFileTest, CloseAllFilesEndsTheList) {
+  TempDataDir dir;
+  dir.writeBytes("two.Fil", "a,b\r\n");
+  TextListFile file;
+  file.open("two.Fil");
+  core::closeAllFiles();
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(file.atEnd());
+}
+
+}  // namespace
