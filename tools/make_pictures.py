@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Draw Quillora's shipped pictures into data/.
+"""Draw Quillora's pictures: the built-in ones and the Word Scrambler backgrounds.
 
 Writes the 14 bar-button pictures (32x32 BMP), the About picture (64x64 BMP),
 the application icon (128x128 and 48x48 PNG) and the two Word Scrambler
 backgrounds (640x480 BMP).  Standard library only; the output is the same,
 byte for byte, on every run, so regenerating never causes a spurious diff.
 
-Usage: python3 tools/make_pictures.py [output-directory]   (default: data/)
+Usage: python3 tools/make_pictures.py [built-in-dir [content-dir]]
+       (defaults: src/shell/pictures/ and data/)
 """
 
 import math
@@ -853,21 +854,27 @@ def tiles_picture():
 
 
 def main():
+    """Pictures built into the program go to src/shell/pictures/ (read from
+    the executable, so start-up touches no picture file); pictures that the
+    activities load by name go to data/."""
     here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'data')
-    os.makedirs(out, exist_ok=True)
+    root = os.path.join(here, '..')
+    builtin = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'src', 'shell', 'pictures')
+    content = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, 'data')
+    for folder in (builtin, content):
+        os.makedirs(folder, exist_ok=True)
 
-    def write(name, data):
-        with open(os.path.join(out, name), 'wb') as f:
+    def write(folder, name, data):
+        with open(os.path.join(folder, name), 'wb') as f:
             f.write(data)
 
     for name, draw in BUTTONS:
-        write(name, draw().bmp_bytes())
-    write('about.bmp', about_picture().bmp_bytes())
-    write('quillora.png', motif(128, badge=True).png_bytes())
-    write('quillora-48.png', motif(48, badge=True).png_bytes())
-    write('Ap1.bmp', hills_picture().bmp_bytes())
-    write('hmm.bmp', tiles_picture().bmp_bytes())
+        write(builtin, name, draw().bmp_bytes())
+    write(builtin, 'about.bmp', about_picture().bmp_bytes())
+    write(builtin, 'quillora.png', motif(128, badge=True).png_bytes())
+    write(builtin, 'quillora-48.png', motif(48, badge=True).png_bytes())
+    write(content, 'Ap1.bmp', hills_picture().bmp_bytes())
+    write(content, 'hmm.bmp', tiles_picture().bmp_bytes())
 
 
 if __name__ == '__main__':
