@@ -1,0 +1,48 @@
+#pragma once
+// The real services: Qt message boxes and dialogs, the system beep, WAV
+// playback through Qt Multimedia, the wall clock and a clock-seeded random
+// generator. Waits run a local event loop that paints but defers user input.
+#include <QPointer>
+#include <QWidget>
+#include <random>
+
+#include "core/Services.h"
+
+namespace shell {
+
+class QtServices : public core::Services {
+ public:
+  QtServices();
+  ~QtServices() override;
+
+  // The window that message boxes and dialogs belong to.
+  void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+  core::Answer ask(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title,
+                   const std::string& text, core::Answer defaultButton) override;
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& initial) override;
+  std::optional<core::Color> chooseColor(core::Color initial) override;
+  core::Color buttonFaceColor() override;
+  void beep() override;
+  bool playWavAndWait(const std::string& fileName) override;
+  void setPointer(core::Pointer shape) override;
+  core::Pointer pointer() const override { return pointer_; }
+  core::ClockTime now() override;
+  void waitUntil(const core::ClockTime& moment) override;
+  double random() override;
+  void reseedRandomFromClock() override;
+
+ private:
+  QWidget* parentForDialogs() const;
+
+  QPointer<QWidget> dialogParent_;
+  core::Pointer pointer_ = core::Pointer::Normal;
+  std::mt19937_64 generator_;
+};
+
+// Runs a local event loop for `milliseconds`: painting and timers go on,
+// user input waits in the queue until the end. No busy waiting.
+void waitWithInputDeferred(int milliseconds);
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+// The dialogs that activities share. Each opens modally, centred over the
+// main window, and returns when it has closed.
+#include "shell/WindowContext.h"
+
+namespace shell {
+
+// Sound Information: chooses and saves the two answer sounds.
+void openSoundSettings(WindowContext& context);
+// The activity instructions page named by context.state.instructionsPage.
+void openInstructions(WindowContext& context);
+// The help text page named by context.state.helpPage.
+void openHelpText(WindowContext& context);
+// The print options window; reads and sets context.state.print.
+void openPrintOptions(WindowContext& context);
+
+}  // namespace shell

@@ -1,0 +1,24 @@
+#pragma once
+// How windows place themselves over the main window.
+class QWidget;
+
+namespace shell {
+struct WindowContext;
+
+// Activity windows cover the main window exactly, centre their main panel on
+// it shifted up and left by fixed amounts (twips), and paint their
+// background in the main window's colour.
+void placeOverMain(QWidget& window, QWidget& mainPanel, WindowContext& context, int upTwips, int leftShiftTwips);
+
+// Dialogs: centred over the main window, 100 twips lower than its middle.
+void centreOverMain(QWidget& dialog, WindowContext& context);
+
+// In the smaller-screen mode an activity window hands its position to the
+// main window before it closes or opens a dialog, so the main window stays
+// underneath it and dialogs centre over it.
+void followActivityWindow(QWidget& window, WindowContext& context);
+
+// Stores the main window's frame in the program-wide values (twips).
+void recordMainFrame(QWidget& mainWindow, WindowContext& context);
+
+}  // namespace shell

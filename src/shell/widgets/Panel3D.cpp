@@ -1,0 +1,92 @@
+#include "shell/widgets/Panel3D.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/QtBridge.h"
+
+namespace shell {
+
+Panel3D::Panel3D(QWidget* parent, const QString& objectName) : QFrame(parent) {
+  setObjectName(objectName);
+  setAccessibleName(objectName);
+}
+
+void Panel3D::setCaption(const std::string& text) { setCaption(displayText(text)); }
+
+void Panel3D::setCaption(const QString& text) {
+  if (caption_ == text) return;
+  caption_ = text;
+  if (!text.isEmpty()) setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+  update();
+}
+
+void Panel3D::setCaptionAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
+void Panel3D::setBevel(Bevel outer, int width) {
+  bevel_ = outer;
+  bevelWidth_ = width;
+  update();
+}
+
+void Panel3D::setBackColor(core::Color color) {
+  backColor_ = color;
+  update();
+}
+
+void Panel3D::setForeColor(core::Color color) {
+  foreColor_ = color;
+  update();
+}
+
+void Panel3D::setFillPercent(int percent) {
+  fillPercent_ = std::clamp(percent, 0, 100);
+  update();
+}
+
+void Panel3D::setFillColor(core::Color color) {
+  fillColor_ = color;
+  update();
+}
+
+void Panel3D::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect r = rect();
+  QColor back = toQColor(backColor_);
+  p.fillRect(r, back);
+  if (bevel_ != Bevel::None) {
+    QColor light = back.lighter(170);
+    QColor dark = back.darker(170);
+    if (bevel_ == Bevel::Inset) std::swap(light, dark);
+    for (int i = 0; i < bevelWidth_; ++i) {
+      QRect b = r.adjusted(i, i, -i - 1, -i - 1);
+      p.setPen(light);
+      p.drawLine(b.topLeft(), b.topRight());
+      p.drawLine(b.topLeft(), b.bottomLeft());
+      p.setPen(dark);
+      p.drawLine(b.bottomLeft(), b.bottomRight());
+      p.drawLine(b.topRight(), b.bottomRight());
+    }
+  }
+  QRect inner = r.adjusted(bevelWidth_ + 1, bevelWidth_ + 1, -bevelWidth_ - 1, -bevelWidth_ - 1);
+  if (fillPercent_ >= 0) {
+    QRect fill = inner;
+    fill.setWidth(inner.width() * fillPercent_ / 100);
+    p.fillRect(fill, toQColor(fillColor_));
+  }
+  if (!caption_.isEmpty()) {
+    p.setPen(toQColor(foreColor_));
+    p.setFont(font());
+    p.drawText(inner, static_cast<int>(alignment_) | Qt::TextWordWrap, caption_);
+  }
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  QFrame::mouseReleaseEvent(event);
+}
+
+}  // namespace shell
