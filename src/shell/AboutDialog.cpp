@@ -1,0 +1,66 @@
+#include "shell/AboutDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/OptionsPopup.h"
+#include "shell/QtBridge.h"
+#include "shell/WindowPlacement.h"
+
+namespace shell {
+
+AboutDialog::AboutDialog(WindowContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), context_(context) {
+  setObjectName("Form8");
+  setWindowTitle("About Quillora");
+  setAccessibleName("About Quillora");
+  setModal(true);
+
+  QPalette face = palette();
+  face.setColor(QPalette::Window, toQColor(context.services.buttonFaceColor()));
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  auto* picture = new QLabel(this);
+  picture->setObjectName("Image1");
+  picture->setAccessibleName("Quillora picture");
+  picture->setPixmap(QPixmap(":/pictures/about.bmp"));
+
+  auto* text = new QLabel(this);
+  text->setObjectName("Label1");
+  text->setText(
+      "Quillora\nVersion 2.2\n\nWord and knowledge games and household tools\nfor the whole family.");
+  text->setAccessibleName(text->text());
+
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("Command1");
+  ok->setAccessibleName("OK");
+  ok->setDefault(true);
+  ok->setAutoDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(picture, 0, Qt::AlignTop);
+  row->addSpacing(12);
+  row->addWidget(text, 1);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(row);
+  column->addWidget(ok, 0, Qt::AlignRight);
+  setFixedSize(sizeHint());
+
+  // The right button anywhere opens a pop-up with the single item "OK".
+  auto* popup = new QMenu(this);
+  popup->setObjectName("mnuAboutPopup");
+  popup->addAction("OK", this, &QDialog::accept);
+  installOptionsPopup(*this, *popup);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  centreOverMain(*this, context_);
+}
+
+}  // namespace shell

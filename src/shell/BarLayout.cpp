@@ -1,0 +1,39 @@
+#include "shell/BarLayout.h"
+
+namespace shell {
+
+BarLayout layOutBar(int barWidth) {
+  BarLayout layout;
+  layout.buttons[0] = {60, 45, kBarButtonSize, kBarButtonSize};
+  // Every button after the first flows on; the last two wrap like the rest,
+  // so a narrow window never stacks them on top of other buttons.
+  for (int i = 1; i < kBarButtonCount; ++i) {
+    const TwipRect& prev = layout.buttons[i - 1];
+    TwipRect& b = layout.buttons[i];
+    b.width = b.height = kBarButtonSize;
+    if (prev.left + prev.width + b.width > barWidth - 60) {
+      b.top = prev.top + prev.height + 30;
+      b.left = 60;
+    } else {
+      b.top = prev.top;
+      b.left = prev.left + prev.width;
+    }
+  }
+  const TwipRect& last = layout.buttons[kBarButtonCount - 1];
+  layout.barHeight = last.top + last.height + 45;
+  return layout;
+}
+
+TwipRect captionBox(const BarLayout& layout, int index, int barWidth) {
+  const TwipRect& button = layout.buttons[index];
+  int width = kBarButtons[index].captionWidth;
+  int left = button.left + button.width / 2 - width / 2;
+  if (left < 30) {
+    left = 30;
+  } else if (left + width > barWidth) {
+    left = barWidth - width - 90;
+  }
+  return {left, button.top + button.height + 30, width, 285};
+}
+
+}  // namespace shell

@@ -1,0 +1,102 @@
+#pragma once
+// The main window: the bar of 14 picture buttons, the menus, the title panel
+// and the hover caption. It opens every other window modally and owns the
+// program-wide display values.
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+#include "shell/BarLayout.h"
+#include "shell/WindowContext.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace shell {
+
+class Panel3D;
+class PictureButton;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(WindowContext& context);
+  ~MainWindow() override;
+
+  // The start-up sequence: display mode, background, bar, sounds. Runs once
+  // at creation and again after each change of display mode.
+  void runStartUpSequence();
+
+  // Activation steps; also run after every modal window closes.
+  void onActivated();
+
+  // Hover and click of bar button `index` (what a mouse move and click do).
+  void hoverButton(int index);
+  void clickButton(int index);
+  // A mouse move over the window background or the bar outside the buttons.
+  void hoverBackground();
+  // Timer1 fired: show the hover caption.
+  void showHoverCaption();
+
+  void chooseBackgroundColor();
+  void removeButtonDisplay();
+  void restoreButtonDisplay();
+  void chooseFullScreenDisplay();
+  void chooseSmallerScreenDisplay();
+  void showMenuInstructions();
+  void showAbout();
+
+  // For tests and accessibility tools.
+  QTimer& hoverTimer() { return timer1_; }
+  int highlightedButton() const { return highlightedButton_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createMenus();
+  void createBar();
+  void createTitlePanel();
+  void createCaptionAndHelpers();
+
+  void applyBackground();
+  void setBarVisible(bool visible);
+  void layOutBarButtons();
+  void placeTitlePanel();
+  void recordSize();
+  void clearHighlight();
+  void hideCaptionAndStopTimer();
+  void focusHolderTakesFocus();
+  void switchDisplayMode(bool smaller);
+  void reactToWindowStateChange();
+  void open(int launchIndex);
+
+  WindowContext& context_;
+  QWidget* background_ = nullptr;
+  Panel3D* bar_ = nullptr;          // Panel3D6
+  std::array<PictureButton*, kBarButtonCount> buttons_{};
+  QLabel* caption_ = nullptr;       // Text1
+  Panel3D* titlePanel_ = nullptr;   // Panel3D7
+  Panel3D* reminderPanel_ = nullptr;  // SSPanel2
+  QPushButton* focusHolder_ = nullptr;
+  QTimer timer1_;
+
+  QMenu* optionsMenu_ = nullptr;
+  QAction* fullScreenItem_ = nullptr;
+  QAction* smallerScreenItem_ = nullptr;
+  QAction* removeBarItem_ = nullptr;
+  QAction* restoreBarItem_ = nullptr;
+
+  BarLayout layout_;
+  int highlightedButton_ = 0;
+  int lastHoveredButton_ = -1;
+  bool titlePending_ = false;
+  bool applyingDisplayMode_ = false;
+};
+
+}  // namespace shell
