@@ -1,0 +1,113 @@
+#pragma once
+// The Hangman rules without a window: drawing a word, checking letters,
+// counting misses (twice for the first misses of a long word), the win and
+// hanging sequences, the two counters, the options and the panel colour.
+// Every pause, sound, message and animation step goes through Services, and
+// the window learns what to show from publish().
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "activities/hangman/HangmanView.h"
+#include "activities/hangman/HangmanWordTable.h"
+#include "core/PanelColorPrompt.h"
+#include "core/ProgramState.h"
+#include "core/Services.h"
+
+namespace hangman {
+
+// The animations: every step is published and shown for a moment, so the
+// walk and the fall each last about one and a half seconds.
+inline constexpr int kWalkSteps = 70;
+inline constexpr int kWalkStepTwips = 19;  // 70 x 19 = 1330 twips to the right
+inline constexpr int kWalkStepMilliseconds = 20;
+inline constexpr int kFallSteps = 100;
+inline constexpr int kFallStepTwips = 80;
+inline constexpr int kFallStepMilliseconds = 15;
+inline constexpr int kSplitLineFallStep = 20;
+// Each state of a flicker (shown, hidden, shown) stays this long.
+inline constexpr int kFlickerMilliseconds = 90;
+
+class HangmanGame {
+ public:
+  using Subscriber = std::function<void(const HangmanView&)>;
+
+  HangmanGame(core::Services& services, const core::ProgramState& state);
+
+  void subscribe(Subscriber subscriber) { subscriber_ = std::move(subscriber); }
+
+  // The window's load: builds the word table, reads the panel colour and
+  // restores the normal pointer.
+  void open();
+
+  // Start or Next: draws a new word.
+  void start();
+  // A letter button (0 is A, 25 is Z). A letter chosen while another
+  // operation is under way is queued and taken once that operation ends.
+  void guess(int letterIndex);
+  // A typed character: "a" to "z" guess their letter; anything else, upper
+  // case included, does nothing.
+  void typeCharacter(int code);
+
+  void setLevelChoice(LevelChoice choice);
+  void setPartOrder(PartOrder order);
+  void hideLevelPanel();
+
+  // The "Panel Color" menu: the shared colour dialogue; black, the colour the
+  // gallows are drawn in, is refused.
+  void choosePanelColor();
+  // Exit: asks whether to save a changed panel colour and writes it on Yes.
+  void confirmExit();
+
+  const HangmanView& view() const { return view_; }
+  bool operationRunning() const { return operationDepth_ > 0; }
+  const std::string& word() const { return word_; }
+  int misses() const { return misses_; }
+  int lettersFound() const { return lettersFound_; }
+  const HangmanWordTable& wordTable() const { return table_; }
+
+ private:
+  template <typename Body>
+  void runOperation(Body body);
+  void publish();
+
+  void startNow();
+  void guessNow(int letterIndex);
+  bool gameStarted() const { return view_.letterBoxes[0].visible; }
+  bool wordComplete() const { return gameStarted() && lettersFound_ >= static_cast<int>(word_.size()); }
+  void checkLetter(char letter);
+  void showOutcome();
+  void showMiss();
+  void revealPart();
+  void winSequence();
+  void hangingSequence();
+  void endGame();
+
+  void setMessage(const std::string& text, core::Color color);
+  void flicker(bool& shown);
+  void wait(int milliseconds);
+
+  core::Services& services_;
+  const core::ProgramState& state_;
+  HangmanWordTable table_;
+  core::PanelColorPrompt colorPrompt_;
+  HangmanView view_;
+  Subscriber subscriber_;
+
+  std::string word_;
+  int lettersFound_ = 0;
+  bool matched_ = false;
+  int misses_ = 0;
+  int doubleCounter_ = 0;
+  std::array<bool, kPartCount> partShown_{};
+  int lastRandomPart_ = 0;
+  // Letters are ignored while set: while a letter is checked, and from the
+  // end of a game until the next start.
+  bool lettersLocked_ = false;
+
+  int operationDepth_ = 0;
+  std::deque<int> pendingLetters_;
+};
+
+}  // namespace hangman
