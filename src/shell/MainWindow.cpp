@@ -56,7 +56,11 @@ const char* const kInstructionsMissingText =
 
 }  // namespace
 
-MainWindow::MainWindow(WindowContext& context) : context_(context) {
+MainWindow::MainWindow(WindowContext& context, ScreenArea screenArea)
+    : context_(context), screenArea_(std::move(screenArea)) {
+  if (!screenArea_) {
+    screenArea_ = [this] { return screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1024, 768); };
+  }
   setObjectName("Startfrm");
   setWindowTitle("Quillora");
   setAccessibleName("Quillora");
@@ -225,16 +229,19 @@ void MainWindow::runStartUpSequence() {
   auto& state = context_.state;
   // 1. Display mode: only the first three characters count.
   state.smallerDisplay = core::readSettingText(core::SettingRole::DisplayMode).substr(0, 3) == "Yes";
+  QRect screen = screenArea_();
   if (state.smallerDisplay) {
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
   } else {
+    // Without a window manager nobody honours "maximized": fill the screen
+    // ourselves first, so the window is full size on every desktop.
+    setGeometry(screen);
     setWindowState(windowState() | Qt::WindowMaximized);
   }
   // 2. Let pending window events be processed (the maximize takes effect).
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // 3. Screen-size check and the smaller window's size and place.
   if (state.smallerDisplay) {
-    QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     if (twips(screen.width()) < kSmallerWidth || twips(screen.height()) < kSmallerHeight) {
       context_.services.ask(core::MessageIcon::Question, core::MessageButtons::Ok, "Program Display Option",
                             kDisplayOptionText);
@@ -291,6 +298,13 @@ bool MainWindow::event(QEvent* e) {
   bool handled = QMainWindow::event(e);
   if (e->type() == QEvent::WindowActivate) onActivated();
   return handled;
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // The first showing counts as an activation even where no window manager
+  // activates windows: the title panel appears and the pointer is normal.
+  if (titlePending_) onActivated();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 #include "shell/BarLayout.h"
 #include "shell/WindowContext.h"
@@ -22,7 +23,11 @@ class PictureButton;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(WindowContext& context);
+  // The screen area available to the window, in pixels; the real screen's
+  // unless a caller (a test) supplies another.
+  using ScreenArea = std::function<QRect()>;
+
+  explicit MainWindow(WindowContext& context, ScreenArea screenArea = {});
   ~MainWindow() override;
 
   // The start-up sequence: display mode, background, bar, sounds. Runs once
@@ -54,6 +59,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +83,7 @@ class MainWindow : public QMainWindow {
   void open(int launchIndex);
 
   WindowContext& context_;
+  ScreenArea screenArea_;
   QWidget* background_ = nullptr;
   Panel3D* bar_ = nullptr;          // Panel3D6
   std::array<PictureButton*, kBarButtonCount> buttons_{};

@@ -51,6 +51,8 @@ void PictureButton::setHighlighted(bool on) {
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
   emit hovered();
   QPushButton::mouseMoveEvent(event);
+  // Handled here: the bar underneath must not take it for a move over itself.
+  event->accept();
 }
 
 void PictureButton::paintEvent(QPaintEvent* event) {
