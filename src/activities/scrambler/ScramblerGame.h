@@ -1,0 +1,135 @@
+#pragma once
+// The Word Scrambler without its window: the word tables, drawing and
+// scrambling, two attempts per word, scores for one to four players, the
+// turn rules, the optional countdown and help line. The window forwards the
+// user's commands here and renders view() whenever the game publishes.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "activities/scrambler/ScramblerView.h"
+#include "activities/scrambler/ScramblerWordFile.h"
+#include "activities/scrambler/ScramblerWordTable.h"
+#include "core/ProgramState.h"
+#include "core/Services.h"
+
+namespace scrambler {
+
+enum class Attempt { None, First, Second, Done };
+
+inline constexpr int kMaxPlayers = 4;
+inline constexpr int kFirstAttemptPoints = 5;
+inline constexpr int kSecondAttemptPoints = 3;
+// The pointer slides from the first row to the second in 37 steps, step k
+// lowering it by k twips (703 twips in all).
+inline constexpr int kPointerSlideSteps = 37;
+inline constexpr int kPointerSlideTwips = kPointerSlideSteps * (kPointerSlideSteps + 1) / 2;
+// Each step stays on screen this long, so the slide takes about 1.5 seconds.
+inline constexpr int kPointerStepMilliseconds = 40;
+
+inline constexpr const char* kSecondsPrompt =
+    "Timer will count down to Zero(0) and then check your Word, please enter number of Seconds "
+    "(Between 3 and 30).";
+inline constexpr const char* kSecondsTitle = "Timer Option";
+
+class ScramblerGame {
+ public:
+  ScramblerGame(core::Services& services, const core::ProgramState& state, std::string wordFileName = kWordFileName);
+
+  // Called after each change the window must show (before every sound,
+  // message and animation step, and at the end of every operation).
+  void setPublisher(std::function<void()> publisher) { publish_ = std::move(publisher); }
+  const ScramblerView& view() const { return view_; }
+
+  // Start values and default options, then the word file. False (after the
+  // loading-error message) when the file is missing or cannot be played.
+  bool load();
+
+  // Options: players, turn rule, level and timer only while no word is in
+  // play (the turn rule only with two or more players); help and View
+  // Panels at any time.
+  void setPlayers(int players);
+  void setTurnRule(TurnRule rule);
+  void setLevel(int level);
+  void setTimer(TimerOption option);
+  void setHelp(bool on);
+  void setPanels(bool on);
+
+  void start();            // Start / Next
+  void key(char32_t code); // a typed character; 8 is Backspace
+  void check();            // Check, Enter, or a click on an attempt box
+  void tick();             // once a second while the countdown runs
+
+  // True while an operation (sound, message, pointer slide) is under way;
+  // commands arriving meanwhile are ignored.
+  bool busy() const { return busy_; }
+
+  // The state behind the view, for tests and the window's bookkeeping.
+  int level() const { return level_; }
+  int players() const { return players_; }
+  int currentPlayer() const { return currentPlayer_; }
+  int score(int player) const { return scores_.at(player - 1); }
+  int possiblePoints() const { return possiblePoints_; }
+  Attempt attempt() const { return attempt_; }
+  bool secondsPending() const { return secondsPending_; }
+  int seconds() const { return seconds_; }
+  int barBase() const { return barBase_; }
+  int remaining() const { return remaining_; }
+  std::string word() const;
+  std::string typed() const;
+  const ScramblerWordTable& table(int level) const { return tables_.at(level - 1); }
+
+ private:
+  class Operation;
+
+  void publish();
+  void applyPlayers(int players);
+  void applyLevel(int level);
+  void applyTimer(TimerOption option);
+  void showIdleBoxes();
+  void prepareBoxesForWord();
+  void refreshGauge();
+  void refreshAccuracy();
+  void showTypedAttempt();
+  void askForSeconds();
+  void restartCountdown();
+  void stopCountdown();
+  void endWord();
+  void passTurn();
+  void slidePointerDown();
+  void rightAnswer();
+  void wrongFirstAttempt();
+  void wrongSecondAttempt();
+  FocusTarget attemptFocus() const;
+  bool optionsOffered() const;
+
+  core::Services& services_;
+  const core::ProgramState& state_;
+  std::string wordFileName_;
+  std::function<void()> publish_;
+  ScramblerView view_;
+  std::array<ScramblerWordTable, kLevelCount> tables_;
+  bool loaded_ = false;
+  bool busy_ = false;
+
+  int level_ = 1;
+  int players_ = 1;
+  TurnRule turnRule_ = TurnRule::UntilWrong;
+  int currentPlayer_ = 1;
+  std::array<int, kMaxPlayers> scores_{};
+  int possiblePoints_ = 0;
+  TimerOption timerOption_ = TimerOption::Off;
+  bool secondsPending_ = false;
+  int seconds_ = 0;
+  int barBase_ = 0;
+  int remaining_ = 0;
+  bool helpOn_ = false;
+  bool panelsOn_ = true;
+  std::u32string word_;
+  std::string help_;
+  std::u32string typed_;
+  Attempt attempt_ = Attempt::None;
+  bool inPlay_ = false;
+};
+
+}  // namespace scrambler
