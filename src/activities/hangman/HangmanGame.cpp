@@ -304,10 +304,11 @@ void HangmanGame::hangingSequence() {
 
   // The man drops through the opened trap door.
   for (int step = 1; step <= kFallSteps; ++step) {
+    bool stillInSight = view_.figureTop < kPlatformTop;
     view_.figureTop += kFallStepTwips;
     if (step == kSplitLineFallStep) view_.trapDoorSplitVisible = true;
     publish();
-    wait(kFallStepMilliseconds);
+    if (stillInSight) wait(kFallStepMilliseconds);
   }
   view_.trapDoorVisible = false;
   view_.trapDoorSplitVisible = false;

@@ -18,13 +18,15 @@
 namespace hangman {
 
 // The animations: every step is published and shown for a moment, so the
-// walk and the fall each last about one and a half seconds.
+// walk and the fall each last between one and two seconds.
 inline constexpr int kWalkSteps = 70;
 inline constexpr int kWalkStepTwips = 19;  // 70 x 19 = 1330 twips to the right
 inline constexpr int kWalkStepMilliseconds = 20;
 inline constexpr int kFallSteps = 100;
 inline constexpr int kFallStepTwips = 80;
-inline constexpr int kFallStepMilliseconds = 15;
+// The man drops out of sight behind the platform after 43 of the 100 steps;
+// only the steps he can be seen in take time (43 x 28 ms, about 1.2 s).
+inline constexpr int kFallStepMilliseconds = 28;
 inline constexpr int kSplitLineFallStep = 20;
 // Each state of a flicker (shown, hidden, shown) stays this long.
 inline constexpr int kFlickerMilliseconds = 90;

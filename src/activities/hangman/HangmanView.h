@@ -19,6 +19,10 @@ inline constexpr int kPartCount = 9;
 // Where the figure panel stands inside the drawing panel before it moves (twips).
 inline constexpr int kFigureHomeLeft = 1485;
 inline constexpr int kFigureHomeTop = 465;
+inline constexpr int kFigureWidth = 1740;
+inline constexpr int kFigureHeight = 3405;
+// The platform's top edge: the man's feet rest on it at the home position.
+inline constexpr int kPlatformTop = kFigureHomeTop + kFigureHeight;
 
 inline constexpr core::Color kBlue = core::kPalette[1];
 inline constexpr core::Color kRed = core::kPalette[4];

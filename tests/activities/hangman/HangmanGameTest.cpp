@@ -154,7 +154,7 @@ TEST_F(HangmanGameTest, ALostGameHangsTheManRevealsTheWordInRedAndShowsTheHeadst
       checking('K', "red"),
       {"msg:REALLY SORRY!!!!!|The Time Has Come!!!!! (red)", "letter:hidden", "beep", "wrong:1", "trapdoor:on",
        "wait:90", "trapdoor:off", "wait:90", "trapdoor:on", "red:B", "red:C", "red:E", "red:L", "red:P", "red:T",
-       "boxes:AcceptAble", "fall x19", "split:on", "fall x81", "trapdoor:off", "split:off", "wait:320",
+       "boxes:AcceptAble", "fall x19", "split:on", "fall x81", "trapdoor:off", "split:off", "wait:616",
        "msg:Click Next To Continue (blue)", "gallows:off", "platform:off", "rope:off", "headstone:on",
        "start:&Next on", "options:on", "focus:start"},
   });
@@ -164,21 +164,50 @@ TEST_F(HangmanGameTest, ALostGameHangsTheManRevealsTheWordInRedAndShowsTheHeadst
   EXPECT_EQ(game.view().wordsCorrect, 0);
 }
 
-TEST_F(HangmanGameTest, EveryAnimationStepIsPaintedAndShownForAMoment) {
-  int paints = 0;
-  game.subscribe([&paints](const hangman::HangmanView&) { ++paints; });
+TEST_F(HangmanGameTest, TheWalkAndTheFallArePaintedStepByStepOverOneToTwoSeconds) {
+  // Every published figure position with the fake clock's time, and the
+  // moments the two movements end (gallows gone, trap door gone).
+  struct Step {
+    long long at;
+    int left;
+    int top;
+    bool split;
+  };
+  std::vector<Step> steps;
+  long long walkEnd = 0;
+  long long fallEnd = 0;
+  hangman::HangmanView last = game.view();
+  game.subscribe([&](const hangman::HangmanView& v) {
+    long long now = services.clock.totalMilliseconds();
+    if (v.figureLeft != last.figureLeft || v.figureTop != last.figureTop)
+      steps.push_back({now, v.figureLeft, v.figureTop, v.trapDoorSplitVisible});
+    if (last.gallowsVisible && !v.gallowsVisible && walkEnd == 0) walkEnd = now;
+    if (last.trapDoorVisible && !v.trapDoorVisible && v.figureTop > hangman::kFigureHomeTop) fallEnd = now;
+    last = v;
+  });
+
   startWord(1, 1);  // ACID
   services.randomValues.push_back(0.0);
-  int before = paints;
   guessLetters("ACID");
-  int walkWaits = static_cast<int>(std::count(services.events.begin(), services.events.end(), "wait:20"));
-  EXPECT_EQ(walkWaits, hangman::kWalkSteps);
-  EXPECT_GE(paints - before, hangman::kWalkSteps);
-  // The whole walk takes between one and two seconds.
-  EXPECT_GE(hangman::kWalkSteps * hangman::kWalkStepMilliseconds, 1000);
-  EXPECT_LE(hangman::kWalkSteps * hangman::kWalkStepMilliseconds, 2000);
-  EXPECT_GE(hangman::kFallSteps * hangman::kFallStepMilliseconds, 1000);
-  EXPECT_LE(hangman::kFallSteps * hangman::kFallStepMilliseconds, 2000);
+  ASSERT_EQ(steps.size(), static_cast<std::size_t>(hangman::kWalkSteps));
+  for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_GT(steps[i].at, steps[i - 1].at) << "walk step " << i;
+  EXPECT_EQ(steps.back().left - hangman::kFigureHomeLeft, 1330);
+  EXPECT_GE(walkEnd - steps.front().at, 1000);
+  EXPECT_LE(walkEnd - steps.front().at, 2000);
+
+  game.start();
+  steps.clear();
+  services.randomValues.push_back(0.0);  // the next word: ACID again is taken, so the draw moves on
+  scriptParts({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  guessLetters(absentLetters().substr(0, 10));
+  ASSERT_EQ(steps.size(), static_cast<std::size_t>(hangman::kFallSteps));
+  EXPECT_EQ(steps.back().top - hangman::kFigureHomeTop, 8000);
+  for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].split, i + 1 >= 20) << "fall step " << i + 1;
+  // Each step the man can still be seen in stays on the screen for a moment.
+  for (std::size_t i = 1; i < steps.size() && steps[i - 1].top < hangman::kPlatformTop; ++i)
+    EXPECT_GT(steps[i].at, steps[i - 1].at) << "fall step " << i + 1;
+  EXPECT_GE(fallEnd - steps.front().at, 1000);
+  EXPECT_LE(fallEnd - steps.front().at, 2000);
 }
 
 // ---- misses per level ----
