@@ -1,13 +1,14 @@
 #include "shell/ActivityTable.h"
 
 // One include and one line per window that exists.
+#include "activities/hangman/HangmanWindow.h"
 
 namespace shell {
 
 WindowOpener openerFor(Launch launch) {
   switch (launch) {
+    case Launch::Hangman: return hangman::openHangmanWindow;
     case Launch::Crossword:
-    case Launch::Hangman:
     case Launch::TicTacToe:
     case Launch::MatchingLevel1:
     case Launch::MatchingLevel2:

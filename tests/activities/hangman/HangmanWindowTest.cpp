@@ -1,0 +1,318 @@
+// The Hangman window offscreen, through its real buttons, keys and menus,
+// with fake services (instant pauses, scripted random values and answers)
+// in a temporary data directory.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "FakeServices.h"
+#include "TempDataDir.h"
+#include "activities/hangman/HangmanPicture.h"
+#include "activities/hangman/HangmanWindow.h"
+#include "core/SettingsStore.h"
+#include "shell/ActivityTable.h"
+#include "shell/QtBridge.h"
+#include "shell/widgets/Panel3D.h"
+
+using core::Answer;
+using hangman::HangmanWindow;
+using shell::Panel3D;
+using testing_support::FakeServices;
+using testing_support::TempDataDir;
+
+namespace {
+
+double pickIndex(int index, int n) { return (index - 0.5) / n; }
+
+class HangmanWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.correctSound = "10";
+    state.incorrectSound = "10";
+    services.setPointer(core::Pointer::Busy);  // as the main window does before opening
+    hangman::HangmanDialogs dialogs{[this](shell::WindowContext& c) {
+                                      instructionsOpened.push_back(c.state.instructionsPage);
+                                      pointerAtInstructions = c.services.pointer();
+                                    },
+                                    [this](shell::WindowContext& c) {
+                                      pickedDuringSound = c.state.incorrectPreviewPicked;
+                                      ++soundOpened;
+                                    }};
+    window = std::make_unique<HangmanWindow>(context, dialogs);
+    window->show();
+    QApplication::processEvents();
+  }
+
+  template <typename T = QWidget>
+  T* child(const QString& name) {
+    T* w = window->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  Panel3D* panel(const QString& name) { return child<Panel3D>(name); }
+  QPushButton* letterButton(char letter) { return child<QPushButton>(QString("letterButton_%1").arg(letter - 'A')); }
+  QAction* menuItem(const QString& caption) {
+    for (QAction* a : window->findChildren<QAction*>())
+      if (a->text() == caption) return a;
+    ADD_FAILURE() << "no menu item " << caption.toStdString();
+    return nullptr;
+  }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void clickLetters(const std::string& letters) {
+    for (char letter : letters) click(letterButton(letter));
+  }
+  // The letters shown in the visible letter boxes, '_' for an empty box.
+  QString boxes() {
+    QString text;
+    for (int i = 0; i < hangman::kLetterBoxCount; ++i) {
+      Panel3D* box = panel(QString("letterBox_%1").arg(i));
+      if (box->isVisible()) text += box->caption().isEmpty() ? QString("_") : box->caption();
+    }
+    return text;
+  }
+  void startLevel1Word(int index) {
+    services.randomValues.push_back(pickIndex(index, 174));
+    click(child<QPushButton>("Command2"));
+  }
+  hangman::FigurePanel* figure() { return child<hangman::FigurePanel>("figurePanel"); }
+  int partsShown() {
+    int n = 0;
+    for (bool shown : figure()->parts()) n += shown;
+    return n;
+  }
+
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+  std::unique_ptr<HangmanWindow> window;
+  std::vector<int> instructionsOpened;
+  core::Pointer pointerAtInstructions = core::Pointer::Normal;
+  int soundOpened = 0;
+  bool pickedDuringSound = true;
+};
+
+TEST_F(HangmanWindowTest, OpensReadyToStart) {
+  EXPECT_EQ(window->windowTitle(), "Hangman Activity");
+  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
+  EXPECT_EQ(panel("SSPanel8")->caption(), "Welcome to Hangman Click Start to Begin");
+  EXPECT_TRUE(panel("SSPanel15")->isVisible());
+  EXPECT_EQ(panel("SSPanel15")->caption(), "Level 1 Word Level = 4 Letter Words");
+  EXPECT_EQ(child<QPushButton>("Command2")->text(), "&Start");
+  EXPECT_TRUE(child<QRadioButton>("Option3D1_0")->isChecked());
+  EXPECT_TRUE(child<QRadioButton>("SSOption1_0")->isChecked());
+  EXPECT_TRUE(menuItem("&1")->isChecked());
+  EXPECT_TRUE(menuItem("In &Order")->isChecked());
+  EXPECT_TRUE(menuItem("&Start")->isVisible());
+  EXPECT_FALSE(menuItem("&Next")->isVisible());
+  EXPECT_EQ(boxes(), "");
+  EXPECT_EQ(partsShown(), 0);
+  EXPECT_EQ(panel("mainPanel")->backColor(), core::kLightGrey);
+  EXPECT_TRUE(static_cast<bool>(shell::openerFor(shell::Launch::Hangman)));
+}
+
+TEST_F(HangmanWindowTest, PlaysAWordToAWinThroughTheLetterButtons) {
+  startLevel1Word(30);  // DATA
+  EXPECT_EQ(boxes(), "____");
+  EXPECT_FALSE(panel("SSPanel15")->isVisible());
+  EXPECT_FALSE(child<QPushButton>("Command2")->isEnabled());
+  EXPECT_EQ(child<QPushButton>("Command2")->text(), "&Next");
+  EXPECT_FALSE(child<QWidget>("wordLevelFrame")->isEnabled());
+  EXPECT_FALSE(menuItem("&Start")->isVisible());
+  EXPECT_FALSE(menuItem("&Next")->isEnabled());
+
+  services.randomValues = {pickIndex(1, 9), pickIndex(3, 5)};  // the miss's part, then thank-you text 3
+  clickLetters("DE");
+  EXPECT_EQ(boxes(), "D___");
+  EXPECT_FALSE(letterButton('E')->isEnabled());
+  EXPECT_EQ(partsShown(), 1);
+  EXPECT_EQ(panel("SSPanel8")->caption(), "SORRY!!!\nNo Matching Letters\nWere Found!");
+  EXPECT_EQ(panel("SSPanel8")->foreColor(), hangman::kRed);
+
+  const QPoint home = figure()->pos();
+  clickLetters("AT");
+  EXPECT_EQ(boxes(), "DATA");
+  EXPECT_EQ(panel("SSPanel8")->caption(), "Click Next To Continue");
+  EXPECT_EQ(panel("SSPanel8")->foreColor(), hangman::kBlue);
+  EXPECT_EQ(panel("SSPanel12")->caption(), "1");
+  EXPECT_EQ(panel("SSPanel14")->caption(), "0");
+  EXPECT_EQ(partsShown(), 9);
+  EXPECT_EQ(figure()->pos(), home + QPoint(shell::px(1330), 0));
+  EXPECT_TRUE(child<QWidget>("SSPanel10")->isVisible());
+  EXPECT_EQ(child<hangman::SpeechBubble>("SSPanel10")->text(), "Thanks To You!\nA Good Man\nGoes Free!");
+  EXPECT_FALSE(child<QWidget>("SSPanel4")->isVisible());
+  EXPECT_TRUE(child<QPushButton>("Command2")->isEnabled());
+  EXPECT_TRUE(child<QPushButton>("Command2")->hasFocus());
+  EXPECT_TRUE(menuItem("&Next")->isEnabled());
+  EXPECT_TRUE(child<QWidget>("wordLevelFrame")->isEnabled());
+  // The game is over: more letters are ignored.
+  click(letterButton('Z'));
+  EXPECT_TRUE(letterButton('Z')->isEnabled());
+}
+
+TEST_F(HangmanWindowTest, PlaysAWordToALossThroughTheLetterButtons) {
+  startLevel1Word(1);  // ACID
+  for (int part = 1; part <= 9; ++part) services.randomValues.push_back(pickIndex(part, 9));
+  clickLetters("CBEFGHJKLMN");
+  ASSERT_EQ(window->game().misses(), 10);
+  EXPECT_EQ(boxes(), "ACID");
+  // The letters the player missed are red, in their boxes and on their buttons.
+  EXPECT_EQ(panel("letterBox_0")->foreColor(), hangman::kRed);
+  EXPECT_EQ(panel("letterBox_1")->foreColor(), hangman::kBlue);
+  EXPECT_EQ(letterButton('A')->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+  EXPECT_EQ(letterButton('Z')->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+  EXPECT_TRUE(child<QWidget>("SSPanel4")->isVisible());
+  EXPECT_EQ(child<Panel3D>("headstonePlate")->caption(), "R. I. P.");
+  EXPECT_FALSE(child<QWidget>("trapDoorPanel")->isVisible());
+  EXPECT_EQ(panel("SSPanel14")->caption(), "1");
+  EXPECT_EQ(panel("SSPanel8")->caption(), "Click Next To Continue");
+
+  // Next puts everything back for a new word.
+  startLevel1Word(2);
+  EXPECT_FALSE(child<QWidget>("SSPanel4")->isVisible());
+  EXPECT_EQ(boxes(), "____");
+  EXPECT_EQ(partsShown(), 0);
+  EXPECT_EQ(letterButton('A')->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+  EXPECT_TRUE(letterButton('B')->isEnabled());
+}
+
+TEST_F(HangmanWindowTest, TypedLowerCaseLettersGuessAndOtherKeysDoNot) {
+  startLevel1Word(30);  // DATA
+  QTest::keyClick(window.get(), 'A', Qt::ShiftModifier);
+  QTest::keyClick(window.get(), Qt::Key_1);
+  EXPECT_EQ(boxes(), "____");
+  QTest::keyClick(window.get(), 'a');
+  EXPECT_EQ(boxes(), "_A_A");
+  EXPECT_FALSE(letterButton('A')->isEnabled());
+  // Typed while another control has the focus, a letter still counts.
+  child<QRadioButton>("Option3D1_2")->setFocus();
+  QTest::keyClick(child<QWidget>("Command1"), 'd');
+  EXPECT_EQ(boxes(), "DA_A");
+}
+
+TEST_F(HangmanWindowTest, ALetterBeforeStartAsksToStart) {
+  click(letterButton('Q'));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Activity Start");
+  EXPECT_EQ(services.messages[0].text, "Please click Start to begin activity.");
+}
+
+TEST_F(HangmanWindowTest, ClosingDuringAPauseWaitsForTheGuessToEnd) {
+  startLevel1Word(30);
+  bool closed = false;
+  services.onWait = [&] {
+    if (!closed) {
+      closed = true;
+      window->close();  // the title-bar close box, during the flicker of D
+      EXPECT_TRUE(window->isVisible());
+    }
+  };
+  click(letterButton('D'));
+  services.onWait = nullptr;
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->game().lettersFound(), 1);
+  // The close box asks nothing.
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(HangmanWindowTest, EscDuringTheWinWalkAsksToSaveAfterTheWalk) {
+  services.answers = {Answer::Yes};
+  services.colorAnswers = {core::Color{255}};
+  menuItem("Panel &Color")->trigger();
+  EXPECT_EQ(panel("mainPanel")->backColor(), 255u);
+  EXPECT_EQ(child<hangman::DrawingPanel>("drawingPanel")->figure()->pos().x(), shell::px(hangman::kFigureHomeLeft));
+
+  startLevel1Word(30);
+  services.randomValues = {0.0};
+  clickLetters("DA");
+  int waits = 0;
+  services.onWait = [&] {
+    if (++waits == 10) QTest::keyClick(window.get(), Qt::Key_Escape);
+  };
+  services.answers = {Answer::Yes};
+  click(letterButton('T'));
+  services.onWait = nullptr;
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(panel("SSPanel12")->caption(), "1");  // the win ran to its end first
+  ASSERT_FALSE(services.messages.empty());
+  EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
+  EXPECT_EQ(core::readSettingText(core::SettingRole::HangmanPanelColor), "255");
+}
+
+TEST_F(HangmanWindowTest, BlackPanelsAreRefusedAndExitAsksNothingThen) {
+  services.answers = {Answer::Yes};
+  services.colorAnswers = {core::kBlack};
+  menuItem("Panel &Color")->trigger();
+  EXPECT_EQ(services.messages.back().title, "Color Conflict");
+  EXPECT_EQ(panel("mainPanel")->backColor(), core::kLightGrey);
+  services.messages.clear();
+  click(child<QPushButton>("Command1"));
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(HangmanWindowTest, OptionsFollowEachOtherAndLockDuringAGame) {
+  click(child<QRadioButton>("Option3D1_5"));
+  EXPECT_TRUE(menuItem("&Computer Selects")->isChecked());
+  EXPECT_EQ(panel("SSPanel15")->caption(), "Computer Randomly Selects from All Words");
+  click(panel("SSPanel15"));
+  EXPECT_FALSE(panel("SSPanel15")->isVisible());
+  menuItem("&4")->trigger();
+  EXPECT_TRUE(child<QRadioButton>("Option3D1_3")->isChecked());
+  EXPECT_TRUE(panel("SSPanel15")->isVisible());
+  menuItem("In &Random Order")->trigger();
+  EXPECT_TRUE(child<QRadioButton>("SSOption1_1")->isChecked());
+
+  services.randomValues = {0.0};
+  click(child<QPushButton>("Command2"));
+  EXPECT_EQ(window->game().word(), "ACOUSTIC");
+  EXPECT_FALSE(menuItem("&Word Level")->isEnabled());
+  EXPECT_FALSE(menuItem("&Hangman Display")->isEnabled());
+  EXPECT_FALSE(child<QWidget>("hangmanDisplayFrame")->isEnabled());
+}
+
+TEST_F(HangmanWindowTest, HelpOpensPage11WithTheBusyPointerAndSoundKeepsThePickedFlag) {
+  state.incorrectPreviewPicked = true;
+  menuItem("&Help")->trigger();
+  EXPECT_EQ(instructionsOpened, std::vector<int>{11});
+  EXPECT_EQ(pointerAtInstructions, core::Pointer::Busy);
+  menuItem("So&und")->trigger();
+  EXPECT_EQ(soundOpened, 1);
+  EXPECT_FALSE(pickedDuringSound);
+  EXPECT_TRUE(state.incorrectPreviewPicked);
+}
+
+TEST_F(HangmanWindowTest, RightButtonReleaseOverALetterPopsUpTheOptionsMenu) {
+  QTest::mouseRelease(letterButton('K'), Qt::RightButton);
+  EXPECT_TRUE(window->optionsMenu()->isVisible());
+  window->optionsMenu()->hide();
+  QTest::mouseRelease(child<QWidget>("drawingPanel"), Qt::RightButton);
+  EXPECT_TRUE(window->optionsMenu()->isVisible());
+  window->optionsMenu()->hide();
+}
+
+TEST(HangmanOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+  bool sawWindow = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<HangmanWindow*>(QApplication::activeModalWidget());
+    sawWindow = w != nullptr && w->isModal();
+    if (w) QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  });
+  shell::openerFor(shell::Launch::Hangman)(context);
+  EXPECT_TRUE(sawWindow);
+}
+
+}  // namespace
