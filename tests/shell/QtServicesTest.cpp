@@ -1,0 +1,108 @@
+// The real services' waiting: timers and painting go on, user input waits
+// until the end, and a wait for a moment already past returns at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "core/Pause.h"
+#include "shell/QtServices.h"
+#include "shell/WindowContext.h"
+#include "shell/WindowPlacement.h"
+
+namespace {
+
+TEST(QtServicesTest, InputDuringAPauseIsDeliveredAfterIt) {
+  shell::QtServices services;
+  QLineEdit edit;
+  edit.show();
+  bool timerRan = false;
+  QString textSeenByTimer = "unset";
+  // A key typed during the pause...
+  QTimer::singleShot(10, [&] {
+    QApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+  });
+  // ...while timers (and painting) still run.
+  QTimer::singleShot(50, [&] {
+    timerRan = true;
+    textSeenByTimer = edit.text();
+  });
+  shell::waitWithInputDeferred(150);
+  EXPECT_TRUE(timerRan);
+  EXPECT_EQ(textSeenByTimer, "");
+  QApplication::processEvents();
+  EXPECT_EQ(edit.text(), "a");
+}
+
+TEST(QtServicesTest, WaitForAPastMomentReturnsAtOnce) {
+  shell::QtServices services;
+  auto past = core::ClockTime::fromTotalMilliseconds(services.now().totalMilliseconds() - 5000);
+  QElapsedTimer timer;
+  timer.start();
+  services.waitUntil(past);
+  EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST(QtServicesTest, OneSecondPauseEndsAtTheNextSecond) {
+  shell::QtServices services;
+  auto before = services.now();
+  core::pauseOneSecond(services);
+  auto after = services.now();
+  EXPECT_GE(after.totalMilliseconds(), core::pauseEnd(before, 1).totalMilliseconds());
+  EXPECT_LT(after.totalMilliseconds(), core::pauseEnd(before, 1).totalMilliseconds() + 1000);
+}
+
+TEST(QtServicesTest, UnplayableSoundsFailAtOnce) {
+  shell::QtServices services;
+  EXPECT_FALSE(services.playWavAndWait(""));
+  EXPECT_FALSE(services.playWavAndWait("no-such-file.wav"));
+  EXPECT_FALSE(services.playWavAndWait("../escape.wav"));
+}
+
+TEST(QtServicesTest, RandomNumbersStayInTheUnitInterval) {
+  shell::QtServices services;
+  for (int i = 0; i < 1000; ++i) {
+    double r = services.random();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+  }
+}
+
+TEST(WindowPlacementTest, ActivityWindowCoversMainAndCentresItsPanel) {
+  shell::QtServices services;
+  core::ProgramState state;
+  QWidget main;
+  main.setGeometry(100, 80, 663, 506);
+  shell::WindowContext context{services, state, &main};
+  state.mainWidth = 663 * 15;
+  state.mainHeight = 506 * 15;
+  state.mainBackColor = core::rgb(10, 20, 30);
+  QWidget window;
+  QWidget panel(&window);
+  panel.resize(400, 300);
+  shell::placeOverMain(window, panel, context, 300, 45);
+  EXPECT_EQ(window.geometry(), main.geometry());
+  EXPECT_EQ(panel.pos(), QPoint((4972 - 3000 - 45) / 15, (3795 - 2250 - 300) / 15));
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(10, 20, 30));
+}
+
+TEST(WindowPlacementTest, SmallerDisplayMainWindowFollowsTheActivity) {
+  shell::QtServices services;
+  core::ProgramState state;
+  QWidget main;
+  main.setGeometry(100, 80, 663, 506);
+  shell::WindowContext context{services, state, &main};
+  QWidget activity;
+  activity.move(300, 200);
+  state.smallerDisplay = false;
+  shell::followActivityWindow(activity, context);
+  EXPECT_EQ(main.pos(), QPoint(100, 80));
+  state.smallerDisplay = true;
+  shell::followActivityWindow(activity, context);
+  EXPECT_EQ(main.pos(), QPoint(300, 200));
+}
+
+}  // namespace
