@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QTimer>
@@ -13,6 +15,7 @@
 
 #include "core/AnswerSound.h"
 #include "shell/QtBridge.h"
+#include "shell/WavFileCheck.h"
 
 namespace shell {
 namespace {
@@ -22,6 +25,8 @@ namespace {
 constexpr qint64 kLongestWaitMs = 3000;
 // A sound longer than this is cut off rather than blocking the window.
 constexpr int kLongestSoundMs = 10000;
+// How long a sound may take beyond its own length to start and finish.
+constexpr int kPlaybackSlackMs = 1500;
 
 QMessageBox::Icon toQtIcon(core::MessageIcon icon) {
   switch (icon) {
@@ -42,15 +47,6 @@ QMessageBox::StandardButton toQtButton(core::Answer answer) {
     case core::Answer::Ok: break;
   }
   return QMessageBox::Ok;
-}
-
-// Only a real RIFF/WAVE file is handed to the player; anything else gets
-// the alert sound at once instead of a silent failure or a long wait.
-bool looksLikeWav(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  QByteArray head = file.read(12);
-  return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE" && file.size() > 44;
 }
 
 }  // namespace
@@ -125,11 +121,16 @@ void QtServices::beep() { QApplication::beep(); }
 bool QtServices::playWavAndWait(const std::string& fileName) {
   if (!core::isBareFileName(fileName)) return false;
   QString path = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath();
-  if (!looksLikeWav(path)) return false;
+  // Only a complete WAV file goes to the player, and only when there is a
+  // device to hear it on: anything else would leave the player waiting for
+  // data or a device that never comes, so the caller beeps at once instead.
+  auto wav = inspectWavFile(QFile::encodeName(path).toStdString());
+  if (!wav || QMediaDevices::audioOutputs().isEmpty()) return false;
 
   QSoundEffect effect;
   QEventLoop loop;
   bool failed = false;
+  bool started = false;
   QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
     if (effect.status() == QSoundEffect::Error) {
       failed = true;
@@ -139,14 +140,20 @@ bool QtServices::playWavAndWait(const std::string& fileName) {
     }
   });
   QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-    if (!effect.isPlaying()) loop.quit();
+    if (effect.isPlaying()) {
+      started = true;
+    } else {
+      loop.quit();
+    }
   });
-  QTimer::singleShot(kLongestSoundMs, &loop, &QEventLoop::quit);
+  // The wait never outlasts the sound itself by much, whatever the player does.
+  auto limit = std::min<long long>(wav->durationMs + kPlaybackSlackMs, kLongestSoundMs);
+  QTimer::singleShot(static_cast<int>(limit), &loop, &QEventLoop::quit);
   effect.setSource(QUrl::fromLocalFile(path));
   if (effect.status() == QSoundEffect::Error) return false;
   loop.exec(QEventLoop::ExcludeUserInputEvents);
   effect.stop();
-  return !failed;
+  return started && !failed;
 }
 
 void QtServices::setPointer(core::Pointer shape) {
