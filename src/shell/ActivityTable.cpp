@@ -3,6 +3,7 @@
 // One include and one line per window that exists.
 #include "activities/hangman/HangmanWindow.h"
 #include "activities/scrambler/ScramblerWindow.h"
+#include "shell/SharedDialogs.h"
 
 namespace shell {
 
@@ -10,6 +11,7 @@ WindowOpener openerFor(Launch launch) {
   switch (launch) {
     case Launch::Hangman: return hangman::openHangmanWindow;
     case Launch::WordScrambler: return scrambler::openWordScrambler;
+    case Launch::SoundInformation: return openSoundSettings;
     case Launch::Crossword:
     case Launch::TicTacToe:
     case Launch::MatchingLevel1:
@@ -19,7 +21,6 @@ WindowOpener openerFor(Launch launch) {
     case Launch::HumorousThoughts:
     case Launch::Planner:
     case Launch::FamilyNames:
-    case Launch::SoundInformation:
       return {};
   }
   return {};

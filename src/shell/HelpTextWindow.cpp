@@ -1,0 +1,208 @@
+#include "shell/HelpTextWindow.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "content/HelpTexts.h"
+#include "core/OpenDataFile.h"
+#include "core/TextListFile.h"
+#include "shell/OptionsPopup.h"
+#include "shell/QtBridge.h"
+#include "shell/WindowPlacement.h"
+#include "shell/widgets/Controls3D.h"
+
+namespace shell {
+namespace {
+
+// Positions from the original window, in twips. The original heights count
+// the title bar and borders; the OK button's top was 1000 twips above that
+// outer bottom edge, which leaves this much below it inside the window.
+constexpr int kOkAboveBottomTwips = 1000;
+constexpr int kBelowOkTwips = 225;
+constexpr int kButtonHeightTwips = 435;
+constexpr int kGapTwips = 60;
+
+constexpr int kBirthyearHeight = 5830;
+constexpr int kPlannerHeight = 3760;
+constexpr std::array<int, 5> kBirthyearAreaTops = {200, 1060, 1760, 3000, 4100};
+constexpr int kBirthyearTextLeft = 2760;
+constexpr int kTextWidth = 6900;
+constexpr int kPlannerTextLeft = 860;
+constexpr int kPlannerTextHeight = 2400;
+
+const QString kCostChartCaption = QStringLiteral("&Five Year Cost Chart");
+const QString kCloseChartCaption = QStringLiteral("&Close Cost Chart");
+
+void placeTwips(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+std::string withoutLeadingBlanks(std::string text) {
+  std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+}  // namespace
+
+bool HelpTextWindow::hasPage(int page) { return page == content::kBirthyearHelp || page == content::kPlannerHelp; }
+
+HelpTextWindow::HelpTextWindow(WindowContext& context, int page, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), context_(context) {
+  setObjectName("InstFor1");
+  setModal(true);
+  QPalette face = palette();
+  face.setColor(QPalette::Window, toQColor(context.services.buttonFaceColor()));
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  createControls();
+  if (page == content::kPlannerHelp) {
+    loadPlannerPage();
+  } else {
+    loadBirthyearPage();
+  }
+  setAccessibleName(windowTitle());
+}
+
+void HelpTextWindow::createControls() {
+  picture_ = new QLabel(this);
+  picture_->setObjectName("Image1");
+  picture_->setAccessibleName("Quillora picture");
+  picture_->setPixmap(QPixmap(":/pictures/quillora-48.png"));
+  placeTwips(picture_, 120, 120, 720, 720);
+
+  for (std::size_t k = 0; k < areas_.size(); ++k) {
+    // Read-only text in a sunken box; it can be selected and copied.
+    auto* area = new QLabel(this);
+    area->setObjectName(QString("textArea%1").arg(k));
+    area->setAccessibleName(QString("Instructions, part %1").arg(k + 1));
+    area->setWordWrap(true);
+    area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    area->setMargin(3);
+    area->setBackgroundRole(QPalette::Base);
+    area->setAutoFillBackground(true);
+    areas_[k] = area;
+  }
+
+  yearCaption_ = new QLabel(this);
+  yearCaption_->setObjectName("birthYearCaption");
+  yearCaption_->setAccessibleName("Birth Year:");
+  yearList_ = new QComboBox(this);
+  yearList_->setObjectName("yearList");
+  yearList_->setAccessibleName("Birth Year");
+
+  inputEditButton_ = new QPushButton("&Input/Edit Information", this);
+  inputEditButton_->setObjectName("inputEditButton");
+  inputEditButton_->setAccessibleName("Input/Edit Information");
+  inputEditButton_->setAutoDefault(false);
+  costChartButton_ = new QPushButton(kCostChartCaption, this);
+  costChartButton_->setObjectName("costChartButton");
+  costChartButton_->setAccessibleName(withoutAccessKeys(kCostChartCaption));
+  costChartButton_->setAutoDefault(false);
+
+  // OK is the cancel button: Esc closes. It is also the default button.
+  ok_ = new QPushButton("OK", this);
+  ok_->setObjectName("okButton");
+  ok_->setAccessibleName("OK");
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The illustration's buttons only show where the real ones are.
+  connect(inputEditButton_, &QPushButton::clicked, ok_, [this] { ok_->setFocus(); });
+  connect(costChartButton_, &QPushButton::clicked, this, &HelpTextWindow::toggleCostChartCaption);
+
+  auto* popup = new QMenu(this);
+  popup->setObjectName("mnuPopup");
+  popup->addAction("OK", this, &QDialog::accept)->setObjectName("mnuOK");
+  installOptionsPopup(*this, *popup);
+}
+
+void HelpTextWindow::loadBirthyearPage() {
+  setWindowTitle("Birthyear Information Instructions");
+  yearCaption_->setText("Birth Year:");
+  for (int year = content::kFirstBirthYear; year <= content::kLastBirthYear; ++year) {
+    yearList_->addItem(QString::number(year));
+  }
+
+  // The texts come from the help file; a missing or short file leaves the
+  // remaining areas empty, without a message.
+  core::TextListFile file;
+  if (file.open(content::kBirthyearHelpFile)) {
+    for (std::size_t k = 0; k < areas_.size() && !file.atEnd(); ++k) {
+      areas_[k]->setText(displayText(withoutLeadingBlanks(file.readField())));
+    }
+  }
+  core::closeAllFiles();
+
+  // Each area starts where the original had it, or lower when the text
+  // above needs the room: every text is shown whole, never cut off.
+  std::array<int, 5> tops{};
+  int bottom = 0;
+  for (std::size_t k = 0; k < areas_.size(); ++k) {
+    int specTop = kBirthyearAreaTops[k];
+    int specBottom = k + 1 < areas_.size() ? kBirthyearAreaTops[k + 1] - kGapTwips
+                                           : kBirthyearHeight - kOkAboveBottomTwips - 100;
+    tops[k] = std::max(px(specTop), bottom + px(kGapTwips));
+    bottom = placeArea(k, px(kBirthyearTextLeft), tops[k], px(kTextWidth), px(specBottom - specTop));
+  }
+  // The illustration stays beside the texts it belongs to.
+  yearList_->setGeometry(px(1080), tops[1] + px(55), px(1200), px(345));
+  yearCaption_->setGeometry(px(120), tops[1] + px(100), px(900), px(255));
+  inputEditButton_->setGeometry(px(120), tops[2], px(2460), px(kButtonHeightTwips));
+  costChartButton_->setGeometry(px(120), tops[3], px(2460), px(kButtonHeightTwips));
+
+  int okTop = std::max(px(kBirthyearHeight - kOkAboveBottomTwips), bottom + px(100));
+  finishLoading(okTop, px(kBirthyearTextLeft + kTextWidth + 200));
+}
+
+void HelpTextWindow::loadPlannerPage() {
+  setWindowTitle("The Daily Planner Instructions");
+  // The planner page shows one text; the birthyear illustration has no
+  // place on it.
+  for (std::size_t k = 1; k < areas_.size(); ++k) areas_[k]->hide();
+  yearCaption_->hide();
+  yearList_->hide();
+  inputEditButton_->hide();
+  costChartButton_->hide();
+
+  areas_[0]->setText(displayText(content::plannerHelpText()));
+  int bottom = placeArea(0, px(kPlannerTextLeft), px(200), px(kTextWidth), px(kPlannerTextHeight));
+  int okTop = std::max(px(kPlannerHeight - kOkAboveBottomTwips), bottom + px(160));
+  finishLoading(okTop, px(kPlannerTextLeft + kTextWidth + kPlannerTextLeft));
+}
+
+int HelpTextWindow::placeArea(std::size_t k, int left, int top, int width, int minimumHeight) {
+  int height = std::max(minimumHeight, areas_[k]->heightForWidth(width));
+  areas_[k]->setGeometry(left, top, width, height);
+  return top + height;
+}
+
+void HelpTextWindow::finishLoading(int okTop, int windowWidth) {
+  const int okWidth = px(1215);
+  ok_->setGeometry(windowWidth / 2 - okWidth / 2, okTop, okWidth, px(kButtonHeightTwips));
+  setFixedSize(windowWidth, okTop + px(kButtonHeightTwips) + px(kBelowOkTwips));
+  ok_->setFocus();
+}
+
+void HelpTextWindow::toggleCostChartCaption() {
+  QString next = costChartButton_->text() == kCostChartCaption ? kCloseChartCaption : kCostChartCaption;
+  costChartButton_->setText(next);
+  costChartButton_->setAccessibleName(withoutAccessKeys(next));
+  ok_->setFocus();
+}
+
+void HelpTextWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    centreOverMain(*this, context_);
+  }
+  context_.services.setPointer(core::Pointer::Normal);
+}
+
+}  // namespace shell

@@ -1,0 +1,284 @@
+#include "shell/PrintOptionsDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "shell/PrintOptionsRules.h"
+#include "shell/QtBridge.h"
+#include "shell/WindowPlacement.h"
+#include "shell/widgets/Controls3D.h"
+#include "shell/widgets/Panel3D.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* kReductionText =
+    "Selected Font Size is too large to fit on current printer page size and orientation.  Font size will be "
+    "reduced to the largest size applicable to printer page size and orientation.";
+
+QString sizeText(double points) {
+  // Whole sizes as "11", others as "10.5": the fit check cuts them later.
+  return QString::number(points, 'g', 6);
+}
+
+}  // namespace
+
+PrintOptionsDialog::PrintOptionsDialog(WindowContext& context, PrinterServices& printer, QWidget* parent)
+    : QDialog(parent), context_(context), printer_(printer) {
+  setObjectName("PrtForm");
+  setWindowTitle("Print");
+  setAccessibleName("Print");
+  setModal(true);
+  QPalette face = palette();
+  face.setColor(QPalette::Window, toQColor(context.services.buttonFaceColor()));
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  createControls();
+
+  core::PrintSettings& p = context_.state.print;
+  p.confirmed = false;
+  if (p.fontName.empty()) p.fontName = printer_.printerFontName(p.fontName);
+  if (p.fontSize.empty()) p.fontSize = "12";
+  showFont();
+  p.copies = 1;
+  settingCopiesText_ = true;
+  copiesBox_->setText("1");
+  settingCopiesText_ = false;
+  layOutVariant();
+  setFixedSize(sizeHint());
+}
+
+void PrintOptionsDialog::createControls() {
+  rangeFrame_ = new Frame3D("Print Range", this, "printRangeFrame");
+  rangeOption_ = new Option3D({}, rangeFrame_, "printRangeOption");
+  rangeOption_->setChecked(true);
+  (new QVBoxLayout(rangeFrame_))->addWidget(rangeOption_);
+
+  optionsFrame_ = new Frame3D("Print Options", this, "printOptionsFrame");
+  gridLines_ = new Check3D("Print Grid Lines on each page.", optionsFrame_, "gridLinesCheck");
+  (new QVBoxLayout(optionsFrame_))->addWidget(gridLines_);
+  connect(gridLines_, &QCheckBox::toggled, this,
+          [this](bool on) { context_.state.print.options = on ? kGridLinesOn : kGridLinesOff; });
+
+  auto* fontCaption = new QLabel("Printer Font:", this);
+  fontCaption->setObjectName("printerFontCaption");
+  fontBox_ = new QLabel(this);
+  fontBox_->setObjectName("printerFontBox");
+  fontBox_->setFrameShape(QFrame::Box);
+  fontBox_->setMinimumWidth(px(3300));
+  fontCaption->setBuddy(fontBox_);
+
+  auto* sizeCaption = new QLabel("Font Size:", this);
+  sizeCaption->setObjectName("fontSizeCaption");
+  sizePanel_ = new Panel3D(this, "fontSizePanel");
+  sizePanel_->setBevel(Panel3D::Bevel::Inset, 1);
+  sizePanel_->setBackColor(context_.services.buttonFaceColor());
+  sizePanel_->setFixedSize(px(700), px(330));
+
+  auto* copiesCaption = new QLabel("Copies:", this);
+  copiesCaption->setObjectName("copiesCaption");
+  copiesBox_ = new QLineEdit(this);
+  copiesBox_->setObjectName("copiesBox");
+  copiesBox_->setAccessibleName("Copies");
+  copiesBox_->setFixedWidth(px(700));
+  QPalette boxColours = copiesBox_->palette();
+  boxColours.setColor(QPalette::Base, QPalette().color(QPalette::Base));
+  copiesBox_->setPalette(boxColours);
+  copiesCaption->setBuddy(copiesBox_);
+  connect(copiesBox_, &QLineEdit::textChanged, this, &PrintOptionsDialog::copiesChanged);
+
+  sampleFrame_ = new Frame3D("Sample", this, "sampleFrame");
+  sample_ = new QLabel("AaBbYyZz", sampleFrame_);
+  sample_->setObjectName("samplePanel");
+  sample_->setAccessibleName("Sample");
+  sample_->setAlignment(Qt::AlignCenter);
+  sample_->setAutoFillBackground(true);
+  // A large font is shown cut off rather than growing the window.
+  sample_->setFixedSize(px(4200), px(1000));
+  (new QVBoxLayout(sampleFrame_))->addWidget(sample_);
+
+  auto button = [this](const QString& caption, const QString& name) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAccessibleName(withoutAccessKeys(caption));
+    b->setAutoDefault(false);
+    return b;
+  };
+  printButton_ = button("&Print", "printButton");
+  printButton_->setDefault(true);
+  auto* cancel = button("&Cancel", "cancelButton");
+  auto* font = button("Printer &Font", "printerFontButton");
+  auto* setupButton = button("&Setup", "setupButton");
+  helpButton_ = button("&Help", "helpButton");
+  connect(printButton_, &QPushButton::clicked, this, &PrintOptionsDialog::print);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(font, &QPushButton::clicked, this, &PrintOptionsDialog::choosePrinterFont);
+  connect(setupButton, &QPushButton::clicked, this, &PrintOptionsDialog::setup);
+  connect(helpButton_, &QPushButton::clicked, this, &PrintOptionsDialog::showHelp);
+
+  auto* sizeRow = new QHBoxLayout;
+  sizeRow->addWidget(sizeCaption);
+  sizeRow->addWidget(sizePanel_);
+  sizeRow->addSpacing(px(600));
+  sizeRow->addWidget(copiesCaption);
+  sizeRow->addWidget(copiesBox_);
+  sizeRow->addStretch();
+  auto* fontRow = new QHBoxLayout;
+  fontRow->addWidget(fontCaption);
+  fontRow->addWidget(fontBox_, 1);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(rangeFrame_);
+  left->addWidget(optionsFrame_);
+  left->addLayout(fontRow);
+  left->addLayout(sizeRow);
+  left->addWidget(sampleFrame_);
+  left->addStretch();
+  auto* right = new QVBoxLayout;
+  for (QPushButton* b : {printButton_, cancel, font, setupButton, helpButton_}) right->addWidget(b);
+  right->addStretch();
+  auto* columns = new QHBoxLayout(this);
+  columns->addLayout(left, 1);
+  columns->addLayout(right);
+}
+
+void PrintOptionsDialog::layOutVariant() {
+  core::PrintSettings& p = context_.state.print;
+  const bool planner = p.caller == kPlannerPrintCaller;
+  const bool monthPrintout = planner && p.plannerPrintKind != kPlannerDayPrintout;
+  QString range = p.caller == kThoughtsPrintCaller ? QStringLiteral("Entire Thought")
+                                                   : QStringLiteral("All Data will be printed");
+  rangeOption_->setText(range);
+  rangeOption_->setAccessibleName(range);
+  optionsFrame_->setVisible(monthPrintout);
+  gridLines_->setVisible(monthPrintout);
+  if (monthPrintout) {
+    // Ticked whenever the window opens, whatever it was last time.
+    QSignalBlocker quiet(gridLines_);
+    gridLines_->setChecked(true);
+    p.options = kGridLinesOn;
+  }
+  helpButton_->setVisible(planner);
+}
+
+void PrintOptionsDialog::showFont() {
+  const core::PrintSettings& p = context_.state.print;
+  QString name = QString::fromStdString(p.fontName);
+  fontBox_->setText(name + " ");
+  fontBox_->setAccessibleName("Printer font " + name);
+  sizePanel_->setCaption(p.fontSize);
+  sizePanel_->setAccessibleName("Font size " + QString::fromStdString(p.fontSize));
+
+  QFont font(name);
+  font.setPointSizeF(core::printFontPoints(p.fontSize));
+  font.setBold(p.fontBold);
+  font.setItalic(p.fontItalic);
+  font.setUnderline(p.fontUnderline);
+  sample_->setFont(font);
+  QPalette colours = sample_->palette();
+  colours.setColor(QPalette::Window, toQColor(context_.services.buttonFaceColor()));
+  colours.setColor(QPalette::WindowText, toQColor(p.color));
+  sample_->setPalette(colours);
+}
+
+void PrintOptionsDialog::checkFit() {
+  core::PrintSettings& p = context_.state.print;
+  core::PrintFont font = core::printFontOf(p);
+  const double width = printer_.printableWidth();
+  const double height = printer_.printableHeight();
+  auto fits = [&](double size) {
+    font.pointSize = size;
+    return printer_.textWidth(p.fitText, font) <= width && printer_.textHeight(p.fitText, font) <= height;
+  };
+  FitResult result = reduceFontSizeToFit(font.pointSize, fits);
+  p.fontSize = wholePointsText(result.size);
+  if (result.reduced) {
+    context_.services.setPointer(core::Pointer::Normal);
+    context_.services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Font Size Reduction Routine",
+                          kReductionText);
+  }
+  showFont();
+}
+
+void PrintOptionsDialog::copiesChanged(const QString& text) {
+  if (settingCopiesText_) return;
+  CopiesEntry entry = copiesFromText(text.toStdString());
+  if (entry.overLimit) {
+    context_.services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Copies",
+                          "Limit on copies is " + std::to_string(kMostCopies));
+  }
+  if (entry.replaceText) {
+    settingCopiesText_ = true;
+    copiesBox_->setText(QString::fromStdString(entry.text));
+    // Selected, so the next key typed replaces it instead of adding to it.
+    copiesBox_->selectAll();
+    settingCopiesText_ = false;
+  }
+  context_.state.print.copies = entry.copies;
+}
+
+void PrintOptionsDialog::choosePrinterFont() {
+  core::PrintSettings& p = context_.state.print;
+  std::optional<PrintFontChoice> choice = printer_.choosePrinterFont({core::printFontOf(p), p.color});
+  if (!choice) return;
+  p.fontName = choice->font.name;
+  p.fontSize = sizeText(choice->font.pointSize).toStdString();
+  p.fontBold = choice->font.bold;
+  p.fontItalic = choice->font.italic;
+  p.fontUnderline = choice->font.underline;
+  p.color = choice->color;
+  showFont();
+  checkFit();
+}
+
+void PrintOptionsDialog::setup() {
+  // Cancelled or not, the page may differ from what the fit was checked on.
+  printer_.pageSetup();
+  checkFit();
+}
+
+void PrintOptionsDialog::showHelp() {
+  context_.services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Printer Help",
+                        "If printout information runs together or onto lines, correct problem either by:\r"
+                        "1 - Print Without Gridlines.\r"
+                        "2 - Reenter Data using less Captial Letters.\r"
+                        "3 - Select: Smaller Printer Font Size (Printer Font Button) and/or Landscape Orientation "
+                        "(Setup Button),before printing.");
+}
+
+void PrintOptionsDialog::print() {
+  context_.state.print.confirmed = true;
+  checkFit();
+  accept();
+}
+
+void PrintOptionsDialog::done(int result) {
+  if (result != Accepted) context_.state.print.confirmed = false;
+  context_.state.print.caller = 0;
+  QDialog::done(result);
+}
+
+void PrintOptionsDialog::activate() {
+  if (activated_) return;
+  activated_ = true;
+  printButton_->setFocus();
+  checkFit();
+  context_.services.setPointer(core::Pointer::Normal);
+}
+
+void PrintOptionsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    centreOverMain(*this, context_);
+    QTimer::singleShot(0, this, &PrintOptionsDialog::activate);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,76 @@
+#pragma once
+// The print options window (PrtForm): printer font, size, effects and colour,
+// copies, printer set-up and, for the planner's month printout, grid lines.
+// It reads and sets the program-wide print variables and prints nothing
+// itself; whenever the font or the page changes it makes sure the caller's
+// fitting text fits the printable area, reducing the font size if not.
+#include <QDialog>
+
+#include "shell/PrinterServices.h"
+#include "shell/WindowContext.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+
+class Check3D;
+class Frame3D;
+class Option3D;
+class Panel3D;
+
+inline constexpr int kThoughtsPrintCaller = 7777;
+inline constexpr int kPlannerPrintCaller = -766;
+inline constexpr int kPlannerMonthPrintout = 0;
+inline constexpr int kPlannerDayPrintout = 9;
+inline constexpr int kGridLinesOn = 3;
+inline constexpr int kGridLinesOff = 1;
+
+class PrintOptionsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  PrintOptionsDialog(WindowContext& context, PrinterServices& printer, QWidget* parent = nullptr);
+
+  // What happens when the window first becomes active: focus on "&Print",
+  // the fit check, the normal pointer. Runs by itself once it is shown.
+  void activate();
+
+  void print();
+  void choosePrinterFont();
+  void setup();
+  void showHelp();
+  // The font size reduction routine.
+  void checkFit();
+
+ public slots:
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void createControls();
+  void layOutVariant();
+  void showFont();
+  void copiesChanged(const QString& text);
+
+  WindowContext& context_;
+  PrinterServices& printer_;
+  Frame3D* rangeFrame_ = nullptr;
+  Option3D* rangeOption_ = nullptr;
+  Frame3D* optionsFrame_ = nullptr;
+  Check3D* gridLines_ = nullptr;
+  QLabel* fontBox_ = nullptr;
+  Panel3D* sizePanel_ = nullptr;
+  QLineEdit* copiesBox_ = nullptr;
+  Frame3D* sampleFrame_ = nullptr;
+  QLabel* sample_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* helpButton_ = nullptr;
+  bool activated_ = false;
+  bool settingCopiesText_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+#include "shell/PrinterFontDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "shell/QtBridge.h"
+#include "shell/QtPrinterServices.h"
+
+namespace shell {
+namespace {
+
+constexpr std::array<const char*, 16> kColorNames = {
+    "Black",     "Blue",       "Green",       "Cyan",       "Red",           "Magenta", "Brown",  "Light Grey",
+    "Dark Grey", "Light Blue", "Light Green", "Light Cyan", "Light Red",     "Light Magenta", "Yellow", "White"};
+
+QIcon swatch(core::Color color) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(toQColor(color));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+PrinterFontDialog::PrinterFontDialog(const PrintFontChoice& initial, QWidget* parent) : QDialog(parent) {
+  setObjectName("printerFontDialog");
+  setWindowTitle("Printer Font");
+  setAccessibleName("Printer Font");
+
+  fonts_ = new QFontDialog(this);
+  fonts_->setObjectName("fontChooser");
+  // Shown inside this dialog rather than as a window of its own.
+  fonts_->setWindowFlags(Qt::Widget);
+  fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+  fonts_->setCurrentFont(QtPrinterServices::qtFont(initial.font));
+
+  colors_ = new QComboBox(this);
+  colors_->setObjectName("colorList");
+  colors_->setAccessibleName("Color");
+  bool known = false;
+  for (std::size_t i = 0; i < core::kPalette.size(); ++i) {
+    colors_->addItem(swatch(core::kPalette[i]), kColorNames[i], QVariant::fromValue(core::kPalette[i]));
+    if (core::kPalette[i] == initial.color) {
+      colors_->setCurrentIndex(static_cast<int>(i));
+      known = true;
+    }
+  }
+  if (!known) {
+    colors_->insertItem(0, swatch(initial.color), "Current Color", QVariant::fromValue(initial.color));
+    colors_->setCurrentIndex(0);
+  }
+  auto* colorLabel = new QLabel("C&olor:", this);
+  colorLabel->setBuddy(colors_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* colorRow = new QHBoxLayout;
+  colorRow->addWidget(colorLabel);
+  colorRow->addWidget(colors_);
+  colorRow->addStretch();
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(fonts_);
+  column->addLayout(colorRow);
+  column->addWidget(buttons);
+}
+
+PrintFontChoice PrinterFontDialog::choice() const {
+  QFont font = fonts_->currentFont();
+  PrintFontChoice result;
+  result.font.name = font.family().toStdString();
+  double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+  result.font.pointSize = std::clamp(size, kSmallestDialogSize, kLargestDialogSize);
+  result.font.bold = font.bold();
+  result.font.italic = font.italic();
+  result.font.underline = font.underline();
+  result.color = colors_->currentData().value<core::Color>();
+  return result;
+}
+
+}  // namespace shell

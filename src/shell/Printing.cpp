@@ -1,0 +1,41 @@
+#include "shell/Printing.h"
+
+#include <algorithm>
+
+#include "shell/PrintOptionsRules.h"
+
+namespace shell {
+
+int printCopies(PrinterServices& printer, core::Services& services, const std::vector<core::PrintPage>& pages,
+                int copies) {
+  copies = std::clamp(copies, 1, kMostCopies);
+  if (!printer.prepareOutput()) return 0;
+  services.setPointer(core::Pointer::Busy);
+  int printed = 0;
+  for (int copy = 1; copy <= copies; ++copy) {
+    if (!printer.printJob(pages, copy)) {
+      services.setPointer(core::Pointer::Normal);
+      services.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, "Print",
+                   "The printout could not be sent to " + printer.destination() + ".\r"
+                   "Check the printer, or the folder of the file, and try again.");
+      return printed;
+    }
+    ++printed;
+  }
+  services.setPointer(core::Pointer::Normal);
+  return printed;
+}
+
+core::PrintPage pageOfLines(core::PrintMetrics& metrics, const std::vector<std::string>& lines,
+                            const core::PrintSettings& print) {
+  core::PrintPage page;
+  core::PrintFont font = core::printFontOf(print);
+  double y = 0;
+  for (const std::string& line : lines) {
+    page.texts.push_back({0, y, line, font, print.color});
+    y += metrics.textHeight(line, font);  // an empty line is one line high too
+  }
+  return page;
+}
+
+}  // namespace shell

@@ -1,0 +1,72 @@
+#pragma once
+// The Sound Information window (Form2): None, Beep or a WAV file of the data
+// directory for a correct and an incorrect answer, with test buttons, a help
+// message and the save question. The rules live in SoundSettingsEditor; this
+// window shows its view and forwards the user's actions.
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "shell/SoundSettingsEditor.h"
+#include "shell/WindowContext.h"
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace shell {
+
+class Option3D;
+
+class SoundSettingsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SoundSettingsDialog(WindowContext& context, QWidget* parent = nullptr);
+  ~SoundSettingsDialog() override;
+
+  void saveAndExit();
+  void showHelp();
+  // Lists the working directory's sound files again.
+  void refreshFileLists();
+
+  // While a sound plays or the save question is open the window must stay.
+  bool operationRunning() const { return operationRunning_; }
+
+ public slots:
+  void reject() override;
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct CueControls {
+    Option3D* none = nullptr;
+    Option3D* beep = nullptr;
+    Option3D* select = nullptr;
+    QLabel* label = nullptr;
+    QListWidget* files = nullptr;
+    QPushButton* test = nullptr;
+  };
+
+  void createMenus();
+  QWidget* createCuePanel(SoundCue cue, const QString& frameTitle, const QString& testCaption, const QString& prefix);
+  void createButtons();
+  CueControls& controls(SoundCue cue) { return cue == SoundCue::Correct ? correct_ : incorrect_; }
+  void render();
+  void renderCue(SoundCue cue);
+  void runOperation(const std::function<void()>& operation);
+
+  WindowContext& context_;
+  std::unique_ptr<SoundSettingsEditor> editor_;
+  CueControls correct_;
+  CueControls incorrect_;
+  QMenu* optionsMenu_ = nullptr;
+  bool rendering_ = false;
+  bool operationRunning_ = false;
+  bool closeRequested_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,190 @@
+// The activity instructions window: each page's caption, texts and
+// illustrations, the crossword page's Word Help demonstration, and closing.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "FakeServices.h"
+#include "content/InstructionTexts.h"
+#include "shell/AccessKeyText.h"
+#include "shell/InstructionsWindow.h"
+#include "shell/SharedDialogs.h"
+
+using core::Answer;
+using testing_support::FakeServices;
+
+namespace {
+
+struct PageCase {
+  int page;
+  const char* caption;
+  const char* objective;  // exactly, blanks included
+  const char* lastHowToLine;
+  std::vector<const char*> firstNoteLines;
+  std::vector<std::string> frames;  // "caption: option, option"
+  bool wordHelp;
+};
+
+std::string joined(const content::TextLines& lines) { return content::joinWithCarriageReturns(lines); }
+
+class InstructionPageTest : public ::testing::TestWithParam<PageCase> {
+ protected:
+  FakeServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+};
+
+TEST_P(InstructionPageTest, ShowsThePagesCaptionTextsAndIllustrations) {
+  const PageCase& c = GetParam();
+  const content::InstructionPage* page = content::instructionPage(c.page);
+  ASSERT_NE(page, nullptr);
+  shell::InstructionsWindow window(context, *page);
+  EXPECT_EQ(window.windowTitle(), c.caption);
+  EXPECT_EQ(window.objectName(), "Form21");
+
+  auto text = [&](const char* name) {
+    auto* box = window.findChild<shell::AccessKeyTextBox*>(name);
+    return box ? box->sourceText() : std::string("<missing ") + name + ">";
+  };
+  EXPECT_EQ(text("objectiveText"), c.objective);
+  EXPECT_EQ(text("howToUseText"), joined(page->howToUse));
+  EXPECT_EQ(std::string(page->howToUse.back()), c.lastHowToLine);
+
+  std::vector<std::string> firstLines;
+  for (std::size_t i = 0; i < page->optionNotes.size(); ++i) {
+    std::string shown = text(("optionNote" + std::to_string(i + 1)).c_str());
+    EXPECT_EQ(shown, joined(page->optionNotes[i]));
+    firstLines.push_back(shown.substr(0, shown.find('\r')));
+  }
+  EXPECT_EQ(firstLines, std::vector<std::string>(c.firstNoteLines.begin(), c.firstNoteLines.end()));
+  EXPECT_EQ(window.findChild<QWidget*>("optionNote" + QString::number(page->optionNotes.size() + 1)), nullptr);
+
+  std::vector<std::string> frames;
+  for (std::size_t i = 1; i <= page->illustrations.size(); ++i) {
+    EXPECT_EQ(text(("illustrationNote" + std::to_string(i)).c_str()), joined(page->illustrations[i - 1].note));
+    if (auto* frame = window.findChild<QGroupBox*>("illustrationFrame" + QString::number(i))) {
+      std::string described = frame->title().toStdString() + ":";
+      for (auto* option : frame->findChildren<QRadioButton*>()) described += " " + option->text().toStdString();
+      frames.push_back(described);
+    } else {
+      frames.push_back(text(("illustrationCaption" + std::to_string(i)).c_str()));
+    }
+  }
+  EXPECT_EQ(frames, c.frames);
+
+  auto* extra = window.findChild<QPushButton*>("extraButton");
+  EXPECT_EQ(extra != nullptr, c.wordHelp);
+  if (extra != nullptr) {
+    EXPECT_EQ(extra->text(), "&Word Help");
+    EXPECT_EQ(text("extraButtonNote"),
+              " If unable to figure out the word from the clues given, \r  this Button will enter the correct word. ");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, InstructionPageTest,
+    ::testing::Values(
+        PageCase{11,
+                 "Hangman Activity Instructions",
+                 " To correctly spell the displayed word before the Hangman bites the dust.    ",
+                 "  NOTE: Since larger words use more of the letters the Hangman will grow a little faster.",
+                 {" &Word Level Option - Choose the desire Word length that you desire to use.  As you ",
+                  " &Hangman Display Option  "},
+                 {},
+                 false},
+        PageCase{9,
+                 "Tic-Tac-Toe Instructions",
+                 " Place three X's or O's in a row, horizontally, vertically or diagonally.            ",
+                 "  Cat wins.",
+                 {" &Question Difficulty Option - Multiple Choice or a Panel with no answers displayed. ",
+                  " Question &Level Option - The higher the number the harder the question is generally. ",
+                  " Question &Topics - Once - Topics will remain in current position. "},
+                 {},
+                 false},
+        PageCase{5,
+                 "Matching Game (Level 1 and Level 2) Instructions",
+                 " Match randomly ordered names/icons by using actions explained below. \r"
+                 "  An Exchange Function Option can add to the difficulty of the Activity. \r"
+                 "  One to Four people can take part. ",
+                 "  appropriate Score will be added if one player game or the Next Player will be selected.",
+                 {},
+                 {"&Exchange: None Sometimes Always", "&Files: Computer Selected Family Names Pictures (Icons)"},
+                 false},
+        PageCase{4,
+                 "Crossword Puzzle Instructions",
+                 " Enter correct word, based on the clue(s) given in the Across and Down \r"
+                 "  boxes to complete the crossword puzzle. ",
+                 "  to enter the word onto the puzzle grid.  To correct errors press the BackSpace key.",
+                 {},
+                 {"&Puzzle Subjects", "Puzzle &Level: Level 1 Level 2"},
+                 true}),
+    [](const auto& info) { return std::to_string(info.param.page); });
+
+TEST(InstructionTextsTest, NotesKeepTheirBlanksAndAccessLetters) {
+  const auto* matching = content::instructionPage(content::kMatchingInstructions);
+  ASSERT_NE(matching, nullptr);
+  EXPECT_EQ(std::string(matching->illustrations[1].note[2]), "         using the Options Menu and the Family Names Entry.");
+  EXPECT_EQ(std::string(content::instructionPage(content::kCrosswordInstructions)->howToUse[0]),
+            " Click &Start.  A Panel will appear letting you use the current puzzle or select another. ");
+  EXPECT_EQ(content::instructionPage(0), nullptr);
+  EXPECT_EQ(content::instructionPage(12), nullptr);
+}
+
+TEST(AccessKeyTextTest, UnderlinesTheAccessLetterAndKeepsBlanks) {
+  EXPECT_EQ(shell::accessKeyRichText(" &Word <Help>  &&\nx"),
+            "<div style=\"white-space:pre\"> <u>W</u>ord &lt;Help&gt;  &amp;<br>x</div>");
+}
+
+class InstructionsWindowTest : public ::testing::Test {
+ protected:
+  FakeServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+};
+
+TEST_F(InstructionsWindowTest, WordHelpShowsTheSameQuestionEveryTimeAndExplainsEachAnswer) {
+  shell::InstructionsWindow window(context, *content::instructionPage(content::kCrosswordInstructions));
+  services.answers = {Answer::No, Answer::Ok, Answer::Yes, Answer::Ok};
+  auto* button = window.findChild<QPushButton*>("extraButton");
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(button, Qt::LeftButton);
+
+  EXPECT_EQ(services.events,
+            (std::vector<std::string>{"beep", "ask:Word Help", "ask:No Button", "beep", "ask:Word Help", "ask:Yes Button"}));
+  const std::string question =
+      "[This Box will Appear with this question:]\r\rAre you sure you really\rwant to see this word?\r"
+      "You have 3 Helps left!";
+  ASSERT_EQ(services.messages.size(), 4u);
+  EXPECT_EQ(services.messages[0].text, question);
+  EXPECT_EQ(services.messages[2].text, question);
+  EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Stop);
+  EXPECT_EQ(services.messages[0].buttons, core::MessageButtons::YesNo);
+  EXPECT_EQ(services.messages[1].text, "No returns you to puzzle without revealing the word or using a Word Help.");
+  EXPECT_EQ(services.messages[3].text,
+            "The correct Word will be entered onto the puzzle grid, and a Word Help is subtracted from total "
+            "remaining for the Puzzle.\r\r[Note: Click - Word Help Opt - before Starting a puzzle for more "
+            "information.]");
+  EXPECT_EQ(services.messages[3].icon, core::MessageIcon::Information);
+}
+
+TEST_F(InstructionsWindowTest, EnterAndEscapeClose) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    shell::InstructionsWindow window(context, *content::instructionPage(content::kHangmanInstructions));
+    window.show();
+    QTest::keyClick(&window, key);
+    EXPECT_FALSE(window.isVisible()) << key;
+  }
+}
+
+TEST_F(InstructionsWindowTest, OpeningAnUnknownPageShowsNothing) {
+  state.instructionsPage = 7;
+  shell::openInstructions(context);  // returns at once: no window waits for input
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(state.instructionsPage, 7);
+}
+
+}  // namespace
