@@ -51,7 +51,8 @@ QtPrinterServices::QtPrinterServices(PdfFileQuestion askForPdfFile)
   if (QPrinterInfo::availablePrinterNames().isEmpty()) printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setDocName("Quillora");
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  pdfFile_ = QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath("Quillora print.pdf");
+  bool haveDocuments = !documents.isEmpty() && QDir(documents).exists();
+  pdfFile_ = QDir(haveDocuments ? documents : QDir::homePath()).filePath("Quillora print.pdf");
 }
 
 QtPrinterServices::~QtPrinterServices() = default;
