@@ -273,7 +273,8 @@ void Form6::createBottomBar() {
   command3_ = new QPushButton("E&xit", buttonsPanel_);
   command3_->setObjectName("Command3");
   command3_->setGeometry(8, 70, 102, 28);
-  for (QPushButton* b : {command1_, command2_, command3_}) b->setAutoDefault(false);
+  // Enter on a focused button presses it, as Space does.
+  for (QPushButton* b : {command1_, command2_, command3_}) b->setAutoDefault(true);
   check3D1_ = new shell::Check3D("H&elp Display", buttonsPanel_, "Check3D1");
   check3D1_->setGeometry(8, 110, 106, 22);
   check3D2_ = new shell::Check3D("&View Panels", buttonsPanel_, "Check3D2");

@@ -98,7 +98,7 @@ TEST_F(ScramblerWindowTest, PlaysAWordThroughTheAttemptBox) {
   EXPECT_TRUE(child<QPushButton>(*w, "Command2")->hasFocus());
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
 
-  click(child(*w, "Command2"));
+  QTest::keyClick(child(*w, "Command2"), Qt::Key_Return);
   EXPECT_EQ(panel(*w, "Panel3D1")->caption(), "ACT");
   EXPECT_EQ(panel(*w, "Panel3D3")->caption(), "Please Type First Attempt");
   EXPECT_EQ(child<QPushButton>(*w, "Command2")->text(), "&Next");
