@@ -144,11 +144,11 @@ void HelpTextWindow::loadBirthyearPage() {
   std::array<int, 5> tops{};
   int bottom = 0;
   for (std::size_t k = 0; k < areas_.size(); ++k) {
-    int specTop = kBirthyearAreaTops[k];
-    int specBottom = k + 1 < areas_.size() ? kBirthyearAreaTops[k + 1] - kGapTwips
+    int designTop = kBirthyearAreaTops[k];
+    int designBottom = k + 1 < areas_.size() ? kBirthyearAreaTops[k + 1] - kGapTwips
                                            : kBirthyearHeight - kOkAboveBottomTwips - 100;
-    tops[k] = std::max(px(specTop), bottom + px(kGapTwips));
-    bottom = placeArea(k, px(kBirthyearTextLeft), tops[k], px(kTextWidth), px(specBottom - specTop));
+    tops[k] = std::max(px(designTop), bottom + px(kGapTwips));
+    bottom = placeArea(k, px(kBirthyearTextLeft), tops[k], px(kTextWidth), px(designBottom - designTop));
   }
   // The illustration stays beside the texts it belongs to.
   yearList_->setGeometry(px(1080), tops[1] + px(55), px(1200), px(345));
