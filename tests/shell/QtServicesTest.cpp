@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "core/Pause.h"
 #include "shell/QtServices.h"
@@ -19,20 +20,26 @@ TEST(QtServicesTest, InputDuringAPauseIsDeliveredAfterIt) {
   shell::QtServices services;
   QLineEdit edit;
   edit.show();
+  edit.activateWindow();
+  edit.setFocus();
+  QApplication::processEvents();
   bool timerRan = false;
   QString textSeenByTimer = "unset";
-  // A key typed during the pause...
+  // A key arrives from the window system during the pause, the way a real
+  // key press does...
   QTimer::singleShot(10, [&] {
-    QApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        edit.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   });
   // ...while timers (and painting) still run.
-  QTimer::singleShot(50, [&] {
+  QTimer::singleShot(80, [&] {
     timerRan = true;
     textSeenByTimer = edit.text();
   });
   shell::waitWithInputDeferred(150);
   EXPECT_TRUE(timerRan);
   EXPECT_EQ(textSeenByTimer, "");
+  EXPECT_EQ(edit.text(), "");
   QApplication::processEvents();
   EXPECT_EQ(edit.text(), "a");
 }
