@@ -8,7 +8,7 @@ namespace {
 using R = SettingRole;
 using K = SettingKind;
 
-const std::vector<SettingSpec> kSettings = {
+const std::vector<SettingRecord> kSettings = {
     {R::MainBackgroundColor, "MainBackgroundColor", "HINV3.Fil", 10, 3, K::TaggedColor, kPureBlue},
     {R::ScramblerPanelColor, "ScramblerPanelColor", "GColor1.Fil", 20, 36, K::PanelColor, kDarkCyan},
     {R::MatchingPanelColor, "MatchingPanelColor", "GColor1.Fil", 20, 38, K::PanelColor, kDarkCyan},
@@ -34,10 +34,10 @@ const std::vector<SettingSpec> kSettings = {
 
 }  // namespace
 
-const std::vector<SettingSpec>& allSettings() { return kSettings; }
+const std::vector<SettingRecord>& allSettings() { return kSettings; }
 
-const SettingSpec& settingSpec(SettingRole role) {
-  auto it = std::find_if(kSettings.begin(), kSettings.end(), [role](const SettingSpec& s) { return s.role == role; });
+const SettingRecord& settingRecord(SettingRole role) {
+  auto it = std::find_if(kSettings.begin(), kSettings.end(), [role](const SettingRecord& s) { return s.role == role; });
   return *it;  // every role has exactly one row
 }
 
@@ -47,28 +47,28 @@ std::string trimTrailingBlanks(std::string text) {
 }
 
 std::string readSettingText(SettingRole role) {
-  const auto& spec = settingSpec(role);
+  const auto& setting = settingRecord(role);
   RecordFile file;
-  file.open(std::string(spec.file), spec.recordLength);
-  std::string text = file.readText(spec.record);
+  file.open(std::string(setting.file), setting.recordLength);
+  std::string text = file.readText(setting.record);
   closeAllFiles();
   return trimTrailingBlanks(std::move(text));
 }
 
 bool writeSettingTexts(const std::vector<std::pair<SettingRole, std::string>>& values) {
   if (values.empty()) return true;
-  const auto& first = settingSpec(values.front().first);
+  const auto& first = settingRecord(values.front().first);
   RecordFile file;
   file.open(std::string(first.file), first.recordLength);
   bool allStored = true;
   for (const auto& [role, text] : values) {
-    const auto& spec = settingSpec(role);
+    const auto& setting = settingRecord(role);
     // One opening serves one file; a caller mixing files is a programming error.
-    if (spec.file != first.file) {
+    if (setting.file != first.file) {
       allStored = false;
       continue;
     }
-    allStored = file.writeText(spec.record, text) && allStored;
+    allStored = file.writeText(setting.record, text) && allStored;
   }
   closeAllFiles();
   return allStored;
@@ -77,19 +77,19 @@ bool writeSettingTexts(const std::vector<std::pair<SettingRole, std::string>>& v
 bool writeSettingText(SettingRole role, const std::string& value) { return writeSettingTexts({{role, value}}); }
 
 StoredValue readSettingValue(SettingRole role) {
-  const auto& spec = settingSpec(role);
+  const auto& setting = settingRecord(role);
   RecordFile file;
-  file.open(std::string(spec.file), spec.recordLength);
-  StoredValue value = file.readValue(spec.record);
+  file.open(std::string(setting.file), setting.recordLength);
+  StoredValue value = file.readValue(setting.record);
   closeAllFiles();
   return value;
 }
 
 bool writeSettingValue(SettingRole role, const StoredValue& value) {
-  const auto& spec = settingSpec(role);
+  const auto& setting = settingRecord(role);
   RecordFile file;
-  file.open(std::string(spec.file), spec.recordLength);
-  bool stored = file.writeValue(spec.record, value);
+  file.open(std::string(setting.file), setting.recordLength);
+  bool stored = file.writeValue(setting.record, value);
   closeAllFiles();
   return stored;
 }
@@ -101,8 +101,8 @@ Color panelColorFromText(std::string_view text, Color fallback, Color buttonFace
 }
 
 Color readPanelColor(SettingRole role, Color buttonFace) {
-  const auto& spec = settingSpec(role);
-  return panelColorFromText(readSettingText(role), spec.fallbackColor.value_or(kLightGrey), buttonFace);
+  const auto& setting = settingRecord(role);
+  return panelColorFromText(readSettingText(role), setting.fallbackColor.value_or(kLightGrey), buttonFace);
 }
 
 std::optional<Color> readTextColor(SettingRole role) { return parseColorNumber(readSettingText(role)); }

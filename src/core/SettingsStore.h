@@ -48,7 +48,7 @@ enum class SettingKind {
   TaggedColor,  // a StoredValue: colour number or "Def"
 };
 
-struct SettingSpec {
+struct SettingRecord {
   SettingRole role;
   std::string_view name;
   std::string_view file;
@@ -58,8 +58,8 @@ struct SettingSpec {
   std::optional<Color> fallbackColor;  // for colours with a fixed fallback
 };
 
-const SettingSpec& settingSpec(SettingRole role);
-const std::vector<SettingSpec>& allSettings();
+const SettingRecord& settingRecord(SettingRole role);
+const std::vector<SettingRecord>& allSettings();
 
 // Longest text a 20-byte settings record can keep.
 inline constexpr std::size_t kLongestSettingText = 18;

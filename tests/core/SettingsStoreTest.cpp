@@ -22,7 +22,7 @@ TEST_F(SettingsStoreTest, TableHasOneRecordPerRole) {
   std::set<std::pair<std::string_view, int>> places;
   for (const auto& s : core::allSettings()) {
     EXPECT_TRUE(places.insert({s.file, s.record}).second) << s.name;
-    EXPECT_EQ(&core::settingSpec(s.role), &s);
+    EXPECT_EQ(&core::settingRecord(s.role), &s);
   }
   EXPECT_EQ(core::allSettings().size(), 21u);
 }
