@@ -7,22 +7,14 @@
 #include <QVBoxLayout>
 
 #include "shell/OptionsPopup.h"
-#include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 
 namespace shell {
 
 AboutDialog::AboutDialog(WindowContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), context_(context) {
-  setObjectName("Form8");
+    : SharedDialog(context, parent, "Form8", context.services.buttonFaceColor(),
+                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle("About Quillora");
   setAccessibleName("About Quillora");
-  setModal(true);
-
-  QPalette face = palette();
-  face.setColor(QPalette::Window, toQColor(context.services.buttonFaceColor()));
-  setPalette(face);
-  setAutoFillBackground(true);
 
   auto* picture = new QLabel(this);
   picture->setObjectName("Image1");
@@ -56,11 +48,6 @@ AboutDialog::AboutDialog(WindowContext& context, QWidget* parent)
   popup->setObjectName("mnuAboutPopup");
   popup->addAction("OK", this, &QDialog::accept);
   installOptionsPopup(*this, *popup);
-}
-
-void AboutDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  centreOverMain(*this, context_);
 }
 
 }  // namespace shell

@@ -1,22 +1,14 @@
 #pragma once
 // The About window (Form8): the program's picture, name and version, and an
 // OK button that Enter and Esc both press. It has no close box.
-#include <QDialog>
-
-#include "shell/WindowContext.h"
+#include "shell/SharedDialog.h"
 
 namespace shell {
 
-class AboutDialog : public QDialog {
+class AboutDialog : public SharedDialog {
   Q_OBJECT
  public:
   AboutDialog(WindowContext& context, QWidget* parent);
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  WindowContext& context_;
 };
 
 }  // namespace shell

@@ -11,7 +11,6 @@
 #include "core/TextListFile.h"
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/Controls3D.h"
 
 namespace shell {
@@ -50,13 +49,8 @@ std::string withoutLeadingBlanks(std::string text) {
 bool HelpTextWindow::hasPage(int page) { return page == content::kBirthyearHelp || page == content::kPlannerHelp; }
 
 HelpTextWindow::HelpTextWindow(WindowContext& context, int page, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), context_(context) {
-  setObjectName("InstFor1");
-  setModal(true);
-  QPalette face = palette();
-  face.setColor(QPalette::Window, toQColor(context.services.buttonFaceColor()));
-  setPalette(face);
-  setAutoFillBackground(true);
+    : SharedDialog(context, parent, "InstFor1", context.services.buttonFaceColor(),
+                   Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
 
   createControls();
   if (page == content::kPlannerHelp) {
@@ -194,15 +188,6 @@ void HelpTextWindow::toggleCostChartCaption() {
   costChartButton_->setText(next);
   costChartButton_->setAccessibleName(withoutAccessKeys(next));
   ok_->setFocus();
-}
-
-void HelpTextWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!placed_) {
-    placed_ = true;
-    centreOverMain(*this, context_);
-  }
-  context_.services.setPointer(core::Pointer::Normal);
 }
 
 }  // namespace shell

@@ -3,9 +3,9 @@
 // (five texts from its help file beside an illustration of the window's year
 // list and buttons) or of The Daily Planner (one built-in text), chosen by
 // the program-wide help page selector.
-#include <QDialog>
 #include <array>
 
+#include "shell/SharedDialog.h"
 #include "shell/WindowContext.h"
 
 class QComboBox;
@@ -14,16 +14,13 @@ class QPushButton;
 
 namespace shell {
 
-class HelpTextWindow : public QDialog {
+class HelpTextWindow : public SharedDialog {
   Q_OBJECT
  public:
   // `page` is content::kBirthyearHelp or content::kPlannerHelp.
   HelpTextWindow(WindowContext& context, int page, QWidget* parent = nullptr);
 
   static bool hasPage(int page);
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void createControls();
@@ -35,7 +32,6 @@ class HelpTextWindow : public QDialog {
   void finishLoading(int okTop, int windowWidth);
   void toggleCostChartCaption();
 
-  WindowContext& context_;
   std::array<QLabel*, 5> areas_{};
   QLabel* picture_ = nullptr;
   QLabel* yearCaption_ = nullptr;
@@ -43,7 +39,6 @@ class HelpTextWindow : public QDialog {
   QPushButton* inputEditButton_ = nullptr;
   QPushButton* costChartButton_ = nullptr;
   QPushButton* ok_ = nullptr;
-  bool placed_ = false;
 };
 
 }  // namespace shell

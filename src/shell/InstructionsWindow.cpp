@@ -11,7 +11,6 @@
 #include "shell/AccessKeyText.h"
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -27,17 +26,10 @@ std::string joined(const content::TextLines& lines) { return content::joinWithCa
 }  // namespace
 
 InstructionsWindow::InstructionsWindow(WindowContext& context, const content::InstructionPage& page, QWidget* parent)
-    : QDialog(parent), context_(context), page_(page) {
-  setObjectName("Form21");
+    : SharedDialog(context, parent, "Form21", context.services.buttonFaceColor()), page_(page) {
   QString caption = QString::fromStdString(content::instructionsCaption(page));
   setWindowTitle(caption);
   setAccessibleName(caption);
-  setModal(true);
-
-  QPalette face = palette();
-  face.setColor(QPalette::Window, toQColor(context.services.buttonFaceColor()));
-  setPalette(face);
-  setAutoFillBackground(true);
 
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(px(150));
@@ -185,15 +177,6 @@ void InstructionsWindow::demonstrateWordHelp() {
     context_.services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "No Button",
                           "No returns you to puzzle without revealing the word or using a Word Help.");
   }
-}
-
-void InstructionsWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!placed_) {
-    placed_ = true;
-    centreOverMain(*this, context_);
-  }
-  context_.services.setPointer(core::Pointer::Normal);
 }
 
 }  // namespace shell

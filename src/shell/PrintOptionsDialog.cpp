@@ -10,7 +10,6 @@
 
 #include "shell/PrintOptionsRules.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -29,15 +28,9 @@ QString sizeText(double points) {
 }  // namespace
 
 PrintOptionsDialog::PrintOptionsDialog(WindowContext& context, PrinterServices& printer, QWidget* parent)
-    : QDialog(parent), context_(context), printer_(printer) {
-  setObjectName("PrtForm");
+    : SharedDialog(context, parent, "PrtForm", context.services.buttonFaceColor()), printer_(printer) {
   setWindowTitle("Print");
   setAccessibleName("Print");
-  setModal(true);
-  QPalette face = palette();
-  face.setColor(QPalette::Window, toQColor(context.services.buttonFaceColor()));
-  setPalette(face);
-  setAutoFillBackground(true);
 
   createControls();
 
@@ -272,13 +265,6 @@ void PrintOptionsDialog::activate() {
   context_.services.setPointer(core::Pointer::Normal);
 }
 
-void PrintOptionsDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!placed_) {
-    placed_ = true;
-    centreOverMain(*this, context_);
-    QTimer::singleShot(0, this, &PrintOptionsDialog::activate);
-  }
-}
+void PrintOptionsDialog::firstShown() { QTimer::singleShot(0, this, &PrintOptionsDialog::activate); }
 
 }  // namespace shell

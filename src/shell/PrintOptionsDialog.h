@@ -4,9 +4,9 @@
 // It reads and sets the program-wide print variables and prints nothing
 // itself; whenever the font or the page changes it makes sure the caller's
 // fitting text fits the printable area, reducing the font size if not.
-#include <QDialog>
 
 #include "shell/PrinterServices.h"
+#include "shell/SharedDialog.h"
 #include "shell/WindowContext.h"
 
 class QLabel;
@@ -27,7 +27,7 @@ inline constexpr int kPlannerDayPrintout = 9;
 inline constexpr int kGridLinesOn = 3;
 inline constexpr int kGridLinesOff = 1;
 
-class PrintOptionsDialog : public QDialog {
+class PrintOptionsDialog : public SharedDialog {
   Q_OBJECT
  public:
   PrintOptionsDialog(WindowContext& context, PrinterServices& printer, QWidget* parent = nullptr);
@@ -47,7 +47,7 @@ class PrintOptionsDialog : public QDialog {
   void done(int result) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void firstShown() override;
 
  private:
   void createControls();
@@ -55,7 +55,6 @@ class PrintOptionsDialog : public QDialog {
   void showFont();
   void copiesChanged(const QString& text);
 
-  WindowContext& context_;
   PrinterServices& printer_;
   Frame3D* rangeFrame_ = nullptr;
   Option3D* rangeOption_ = nullptr;
@@ -70,7 +69,6 @@ class PrintOptionsDialog : public QDialog {
   QPushButton* helpButton_ = nullptr;
   bool activated_ = false;
   bool settingCopiesText_ = false;
-  bool placed_ = false;
 };
 
 }  // namespace shell

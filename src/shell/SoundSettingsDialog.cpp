@@ -12,7 +12,6 @@
 
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -25,16 +24,9 @@ const QString kExitCaption = QStringLiteral("E&xit Without Saving");
 }  // namespace
 
 SoundSettingsDialog::SoundSettingsDialog(WindowContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), editor_(std::make_unique<SoundSettingsEditor>(context.services, context.state)) {
-  setObjectName("Form2");
+    : SharedDialog(context, parent, "Form2", core::kPaleYellow), editor_(std::make_unique<SoundSettingsEditor>(context.services, context.state)) {
   setWindowTitle("Sound Information");
   setAccessibleName("Sound Information");
-  setModal(true);
-
-  QPalette yellow = palette();
-  yellow.setColor(QPalette::Window, toQColor(core::kPaleYellow));
-  setPalette(yellow);
-  setAutoFillBackground(true);
 
   auto* column = new QVBoxLayout(this);
   createMenus();
@@ -222,15 +214,6 @@ void SoundSettingsDialog::done(int result) {
   }
   editor_.reset();  // closing, whichever way: the previews are cleared
   QDialog::done(result);
-}
-
-void SoundSettingsDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!placed_) {
-    placed_ = true;
-    centreOverMain(*this, context_);
-  }
-  context_.services.setPointer(core::Pointer::Normal);
 }
 
 }  // namespace shell

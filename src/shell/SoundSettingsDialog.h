@@ -3,11 +3,11 @@
 // directory for a correct and an incorrect answer, with test buttons, a help
 // message and the save question. The rules live in SoundSettingsEditor; this
 // window shows its view and forwards the user's actions.
-#include <QDialog>
 #include <functional>
 #include <memory>
 
 #include "shell/SoundSettingsEditor.h"
+#include "shell/SharedDialog.h"
 #include "shell/WindowContext.h"
 
 class QLabel;
@@ -19,7 +19,7 @@ namespace shell {
 
 class Option3D;
 
-class SoundSettingsDialog : public QDialog {
+class SoundSettingsDialog : public SharedDialog {
   Q_OBJECT
  public:
   SoundSettingsDialog(WindowContext& context, QWidget* parent = nullptr);
@@ -36,9 +36,6 @@ class SoundSettingsDialog : public QDialog {
  public slots:
   void reject() override;
   void done(int result) override;
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   struct CueControls {
@@ -58,7 +55,6 @@ class SoundSettingsDialog : public QDialog {
   void renderCue(SoundCue cue);
   void runOperation(const std::function<void()>& operation);
 
-  WindowContext& context_;
   std::unique_ptr<SoundSettingsEditor> editor_;
   CueControls correct_;
   CueControls incorrect_;
@@ -66,7 +62,6 @@ class SoundSettingsDialog : public QDialog {
   bool rendering_ = false;
   bool operationRunning_ = false;
   bool closeRequested_ = false;
-  bool placed_ = false;
 };
 
 }  // namespace shell

@@ -1,0 +1,29 @@
+#include "shell/SharedDialog.h"
+
+#include "shell/QtBridge.h"
+#include "shell/WindowPlacement.h"
+
+namespace shell {
+
+SharedDialog::SharedDialog(WindowContext& context, QWidget* parent, const QString& objectName, core::Color background,
+                           Qt::WindowFlags flags)
+    : QDialog(parent, flags), context_(context) {
+  setObjectName(objectName);
+  setModal(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, toQColor(background));
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
+void SharedDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    centreOverMain(*this, context_);
+    firstShown();
+  }
+  context_.services.setPointer(core::Pointer::Normal);
+}
+
+}  // namespace shell
