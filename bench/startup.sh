@@ -20,6 +20,7 @@
 #   cpu@map ms CPU used up to the map
 #   hwm MiB    peak resident memory 2 s after the map (VmHWM)
 #   rss MiB    resident memory 2 s after the map
+#   settle repaints  repaints of the window after the first, in those 2 s
 #   idle cpu   CPU used in the following 3 s, in ms, and the wake-ups of all
 #              its threads and the repaints of the window in those 3 s
 # then the ratios quillora/floor of the median paint time and the median peak
@@ -52,7 +53,7 @@ while [[ $# -gt 0 ]]; do
     --files) files=1; shift ;;
     --screen) screen=$2; shift 2 ;;
     --raw) raw_keep=$2; shift 2 ;;
-    -h|--help) sed -n '2,39p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,40p' "$0"; exit 0 ;;
     *) echo "startup.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -82,7 +83,8 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # Our own X server; it picks a free display number and tells it through fd 3.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: no server reset (and keymap recompiling) between runs.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s $work/display ]] && break
@@ -192,14 +194,15 @@ stats() {  # label key scale
 }
 median() { stats "$@" | cut -d' ' -f2; }
 
-printf '\n%-10s %-14s %8s %8s %8s\n' program figure min median max
+printf '\n%-10s %-16s %8s %8s %8s\n' program figure min median max
 for label in floor quillora; do
-  for fig in "map_ms map ms 1" "paint_ms paint ms 1" "cpu_map_ms cpu@map ms 1" \
-             "hwm_settled_kb hwm MiB 0.0009765625" "rss_settled_kb rss MiB 0.0009765625" \
-             "idle_cpu_ms idle cpu ms 1" "idle_wakeups idle wakeups 1" "idle_repaints idle repaints 1"; do
-    read -r key n1 n2 scale <<<"$fig"
+  for fig in "map_ms|map ms|1" "paint_ms|paint ms|1" "cpu_map_ms|cpu@map ms|1" \
+             "hwm_settled_kb|hwm MiB|0.0009765625" "rss_settled_kb|rss MiB|0.0009765625" \
+             "settle_repaints|settle repaints|1" "idle_cpu_ms|idle cpu ms|1" \
+             "idle_wakeups|idle wakeups|1" "idle_repaints|idle repaints|1"; do
+    IFS='|' read -r key name scale <<<"$fig"
     read -r lo med hi <<<"$(stats "$label" "$key" "$scale")"
-    printf '%-10s %-14s %8s %8s %8s\n' "$label" "$n1 $n2" "$lo" "$med" "$hi"
+    printf '%-10s %-16s %8s %8s %8s\n' "$label" "$name" "$lo" "$med" "$hi"
   done
 done
 closes=$(awk -F'\t' '$1 == "run" { for (i = 3; i <= NF; i++) if ($i ~ /^(close|window)=/) print $2 ": " $i }' "$raw" | sort | uniq -c)

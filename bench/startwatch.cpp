@@ -13,6 +13,8 @@
 //   idle_cpu_ms     CPU used in the IDLE seconds after that (all threads)
 //   idle_wakeups    context switches of all its threads in those seconds
 //   idle_repaints   damage notifications on the window in those seconds
+//   settle_repaints damage notifications after the first one, up to the
+//                   settled sample (repaints the start-up itself causes)
 //   exec_epoch, paint_epoch, settled_epoch   wall-clock times (s) of exec,
 //                   first paint and the settled sample, to line up with a
 //                   trace taken with timestamps
@@ -320,7 +322,7 @@ int main(int argc, char** argv) {
   double cpuMap = -1, cpuSettled = -1, cpuIdleEnd = -1;
   long rssMap = -1, hwmMap = -1, rssSettled = -1, hwmSettled = -1;
   long switchesSettled = -1, switchesIdleEnd = -1;
-  int idleRepaints = 0, width = 0, height = 0;
+  int settleRepaints = 0, idleRepaints = 0, width = 0, height = 0;
   bool settled = false, idleDone = false, exited = false, interrupted = false;
   int status = 0;
 
@@ -382,8 +384,11 @@ int main(int argc, char** argv) {
           if (tPaint < 0) {
             tPaint = t;
             paintEpoch = execEpoch + (t - t0) / 1e3;
+          } else if (!settled) {
+            ++settleRepaints;
+          } else {
+            ++idleRepaints;
           }
-          if (settled) ++idleRepaints;
         }
       }
     }
@@ -431,6 +436,7 @@ int main(int argc, char** argv) {
   printf("rss_settled_kb=%ld\nhwm_settled_kb=%ld\n", rssSettled, hwmSettled);
   printf("idle_cpu_ms=%.2f\n", cpuIdleEnd >= 0 && cpuSettled >= 0 ? cpuIdleEnd - cpuSettled : -1.0);
   printf("idle_wakeups=%ld\n", switchesIdleEnd >= 0 && switchesSettled >= 0 ? switchesIdleEnd - switchesSettled : -1);
+  printf("settle_repaints=%d\n", settled ? settleRepaints : -1);
   printf("idle_repaints=%d\n", idleDone ? idleRepaints : -1);
   printf("exec_epoch=%.6f\npaint_epoch=%.6f\n", execEpoch, paintEpoch);
   printf("settled_epoch=%.6f\n", tMap >= 0 ? execEpoch + (tMap - t0) / 1e3 + options.settleS : -1.0);
