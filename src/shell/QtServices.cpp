@@ -6,15 +6,12 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 
 #include "core/AnswerSound.h"
 #include "shell/QtBridge.h"
+#include "shell/SoundModule.h"
 #include "shell/WavFileCheck.h"
 
 namespace shell {
@@ -121,39 +118,13 @@ void QtServices::beep() { QApplication::beep(); }
 bool QtServices::playWavAndWait(const std::string& fileName) {
   if (!core::isBareFileName(fileName)) return false;
   QString path = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath();
-  // Only a complete WAV file goes to the player, and only when there is a
-  // device to hear it on: anything else would leave the player waiting for
-  // data or a device that never comes, so the caller beeps at once instead.
+  // Only a complete WAV file goes to the player: anything else would leave
+  // it waiting for data that never comes, so the caller beeps at once instead.
   auto wav = inspectWavFile(QFile::encodeName(path).toStdString());
-  if (!wav || QMediaDevices::audioOutputs().isEmpty()) return false;
-
-  QSoundEffect effect;
-  QEventLoop loop;
-  bool failed = false;
-  bool started = false;
-  QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-    if (effect.status() == QSoundEffect::Error) {
-      failed = true;
-      loop.quit();
-    } else if (effect.status() == QSoundEffect::Ready) {
-      effect.play();
-    }
-  });
-  QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-    if (effect.isPlaying()) {
-      started = true;
-    } else {
-      loop.quit();
-    }
-  });
+  if (!wav) return false;
   // The wait never outlasts the sound itself by much, whatever the player does.
   auto limit = std::min<long long>(wav->durationMs + kPlaybackSlackMs, kLongestSoundMs);
-  QTimer::singleShot(static_cast<int>(limit), &loop, &QEventLoop::quit);
-  effect.setSource(QUrl::fromLocalFile(path));
-  if (effect.status() == QSoundEffect::Error) return false;
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  effect.stop();
-  return started && !failed;
+  return playThroughSoundModule(path, static_cast<int>(limit));
 }
 
 void QtServices::setPointer(core::Pointer shape) {

@@ -1,6 +1,6 @@
 #pragma once
 // The real services: Qt message boxes and dialogs, the system beep, WAV
-// playback through Qt Multimedia, the wall clock and a clock-seeded random
+// playback through the sound module (Qt Multimedia, loaded on first use), the wall clock and a clock-seeded random
 // generator. Waits run a local event loop that paints but defers user input.
 #include <QPointer>
 #include <QWidget>

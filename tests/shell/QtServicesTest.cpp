@@ -11,6 +11,7 @@
 
 #include "core/Pause.h"
 #include "shell/QtServices.h"
+#include "shell/SoundModule.h"
 #include "shell/WindowContext.h"
 #include "shell/WindowPlacement.h"
 
@@ -67,6 +68,11 @@ TEST(QtServicesTest, UnplayableSoundsFailAtOnce) {
   EXPECT_FALSE(services.playWavAndWait(""));
   EXPECT_FALSE(services.playWavAndWait("no-such-file.wav"));
   EXPECT_FALSE(services.playWavAndWait("../escape.wav"));
+}
+
+TEST(QtServicesTest, SoundModuleIsFoundBesideTheBuild) {
+  // Loaded on the first sound rather than at start-up; it must be findable.
+  EXPECT_TRUE(shell::soundModuleAvailable());
 }
 
 TEST(QtServicesTest, RandomNumbersStayInTheUnitInterval) {
