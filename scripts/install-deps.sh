@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool
   poppler-utils
-  libx11-dev libxdamage-dev
+  libx11-dev libxdamage-dev strace dbus-daemon
 )
 
 missing=()
