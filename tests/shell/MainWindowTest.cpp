@@ -221,6 +221,21 @@ TEST_F(MainWindowTest, TitlePanelStaysOverBackgroundAndGoesOverTheBar) {
   EXPECT_FALSE(child(*w, "Panel3D7")->isVisible());
 }
 
+TEST_F(MainWindowTest, RightButtonReleaseOverTheBarPopsUpTheOptionsMenu) {
+  auto w = start();
+  auto* options = w->findChild<QMenu*>("mnuOptions");
+  ASSERT_NE(options, nullptr);
+  for (const char* target : {"Panel3D6", "SSCommand1(10)", "Background"}) {
+    QWidget* widget = child(*w, target);
+    QPointF at(5, 5);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+    EXPECT_TRUE(options->isVisible()) << target;
+    options->hide();
+  }
+}
+
 TEST_F(MainWindowTest, MenuInstructionsShowTheFirstFieldOfTheHelpFile) {
   dir.writeBytes("HelpM.Fil", "\"Line one\rLine two\",\"second field\"\r\n");
   auto w = start();
