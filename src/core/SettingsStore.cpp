@@ -46,13 +46,21 @@ std::string trimTrailingBlanks(std::string text) {
   return text;
 }
 
-std::string readSettingText(SettingRole role) {
-  const auto& setting = settingRecord(role);
+std::string readSettingText(SettingRole role) { return readSettingTexts({role}).front(); }
+
+std::vector<std::string> readSettingTexts(const std::vector<SettingRole>& roles) {
+  std::vector<std::string> texts;
+  if (roles.empty()) return texts;
+  const auto& first = settingRecord(roles.front());
   RecordFile file;
-  file.open(std::string(setting.file), setting.recordLength);
-  std::string text = file.readText(setting.record);
+  file.open(std::string(first.file), first.recordLength);
+  for (SettingRole role : roles) {
+    const auto& setting = settingRecord(role);
+    // One opening serves one file; a caller mixing files gets empty texts.
+    texts.push_back(setting.file == first.file ? trimTrailingBlanks(file.readText(setting.record)) : std::string());
+  }
   closeAllFiles();
-  return trimTrailingBlanks(std::move(text));
+  return texts;
 }
 
 bool writeSettingTexts(const std::vector<std::pair<SettingRole, std::string>>& values) {

@@ -66,6 +66,8 @@ inline constexpr std::size_t kLongestSettingText = 18;
 
 // The record's text with trailing blanks removed; empty when unreadable.
 std::string readSettingText(SettingRole role);
+// Several records of one file, read in the given order within one opening.
+std::vector<std::string> readSettingTexts(const std::vector<SettingRole>& roles);
 // Writes several records of one file in the given order within one opening.
 // Returns false when any of them was not stored (too long, or a write error).
 bool writeSettingTexts(const std::vector<std::pair<SettingRole, std::string>>& values);

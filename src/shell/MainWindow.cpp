@@ -261,8 +261,9 @@ void MainWindow::runStartUpSequence() {
   // 6. Button bar.
   setBarVisible(core::readSettingText(core::SettingRole::ButtonBarState) != "OFF");
   // 7. Answer sounds.
-  state.correctSound = core::readSettingText(core::SettingRole::CorrectSound);
-  state.incorrectSound = core::readSettingText(core::SettingRole::IncorrectSound);
+  auto sounds = core::readSettingTexts({core::SettingRole::CorrectSound, core::SettingRole::IncorrectSound});
+  state.correctSound = sounds[0];
+  state.incorrectSound = sounds[1];
   // 8. The title panel, its inner panels, the bar and the reminder take the system colour.
   core::Color face = context_.services.buttonFaceColor();
   for (Panel3D* panel : background_->findChildren<Panel3D*>()) panel->setBackColor(face);

@@ -70,6 +70,11 @@ TEST_F(SettingsStoreTest, SeveralRecordsOfOneFileInOneOpening) {
   EXPECT_TRUE(core::writeSettingTexts({{SettingRole::CorrectSound, "chime.wav"}, {SettingRole::IncorrectSound, "10"}}));
   EXPECT_EQ(core::readSettingText(SettingRole::CorrectSound), "chime.wav");
   EXPECT_EQ(core::readSettingText(SettingRole::IncorrectSound), "10");
+  EXPECT_EQ(core::readSettingTexts({SettingRole::IncorrectSound, SettingRole::CorrectSound}),
+            (std::vector<std::string>{"10", "chime.wav"}));
+  // Roles of another file are not read through this opening.
+  EXPECT_EQ(core::readSettingTexts({SettingRole::CorrectSound, SettingRole::DisplayMode}),
+            (std::vector<std::string>{"chime.wav", ""}));
   EXPECT_FALSE(core::anyDataFileOpen());
 }
 
