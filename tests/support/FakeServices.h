@@ -13,6 +13,10 @@
 
 namespace testing_support {
 
+// The random value in [0, 1) for which Int(n * r) + 1 gives `value`: how a
+// test scripts a draw of the value-th of n choices.
+inline double randomPicking(int value, int n) { return (value - 0.5) / n; }
+
 struct AskedMessage {
   core::MessageIcon icon;
   core::MessageButtons buttons;

@@ -23,7 +23,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-double pickIndex(int index, int n) { return (index - 0.5) / n; }
+using testing_support::randomPicking;
 
 class HangmanGameTest : public ::testing::Test {
  protected:
@@ -37,12 +37,12 @@ class HangmanGameTest : public ::testing::Test {
   // Starts a game on entry `index` of `level` (chosen, not computer-selected).
   void startWord(int level, int index) {
     game.setLevelChoice(static_cast<LevelChoice>(level));
-    services.randomValues.push_back(pickIndex(index, game.wordTable().count(level)));
+    services.randomValues.push_back(randomPicking(index, game.wordTable().count(level)));
     game.start();
   }
   // The random values the next misses use to draw parts 1 to 9.
   void scriptParts(std::initializer_list<int> parts) {
-    for (int part : parts) services.randomValues.push_back(pickIndex(part, 9));
+    for (int part : parts) services.randomValues.push_back(randomPicking(part, 9));
   }
   void guessLetters(const std::string& letters) {
     for (char letter : letters) game.guess(letter - 'A');

@@ -30,7 +30,7 @@ using testing_support::TempDataDir;
 
 namespace {
 
-double pickIndex(int index, int n) { return (index - 0.5) / n; }
+using testing_support::randomPicking;
 
 class HangmanWindowTest : public ::testing::Test {
  protected:
@@ -79,7 +79,7 @@ class HangmanWindowTest : public ::testing::Test {
     return text;
   }
   void startLevel1Word(int index) {
-    services.randomValues.push_back(pickIndex(index, 174));
+    services.randomValues.push_back(randomPicking(index, 174));
     click(child<QPushButton>("Command2"));
   }
   hangman::FigurePanel* figure() { return child<hangman::FigurePanel>("figurePanel"); }
@@ -129,7 +129,7 @@ TEST_F(HangmanWindowTest, PlaysAWordToAWinThroughTheLetterButtons) {
   EXPECT_FALSE(menuItem("&Start")->isVisible());
   EXPECT_FALSE(menuItem("&Next")->isEnabled());
 
-  services.randomValues = {pickIndex(1, 9), pickIndex(3, 5)};  // the miss's part, then thank-you text 3
+  services.randomValues = {randomPicking(1, 9), randomPicking(3, 5)};  // the miss's part, then thank-you text 3
   clickLetters("DE");
   EXPECT_EQ(boxes(), "D___");
   EXPECT_FALSE(letterButton('E')->isEnabled());
@@ -160,7 +160,7 @@ TEST_F(HangmanWindowTest, PlaysAWordToAWinThroughTheLetterButtons) {
 
 TEST_F(HangmanWindowTest, PlaysAWordToALossThroughTheLetterButtons) {
   startLevel1Word(1);  // ACID
-  for (int part = 1; part <= 9; ++part) services.randomValues.push_back(pickIndex(part, 9));
+  for (int part = 1; part <= 9; ++part) services.randomValues.push_back(randomPicking(part, 9));
   clickLetters("CBEFGHJKLMN");
   ASSERT_EQ(window->game().misses(), 10);
   EXPECT_EQ(boxes(), "ACID");

@@ -15,7 +15,7 @@ using testing_support::FakeServices;
 namespace {
 
 // The random value that makes Int(n * r) + 1 give `index`.
-double pickIndex(int index, int n) { return (index - 0.5) / n; }
+using testing_support::randomPicking;
 
 HangmanWordTable builtTable() {
   HangmanWordTable table;
@@ -107,7 +107,7 @@ TEST(WordTableTest, ComputerPicksAFreshRandomLevelAndAChosenLevelUsesNoRandomVal
 TEST(WordTableTest, RedrawsAnEntryAlreadyDrawnInTheCycle) {
   auto table = builtTable();
   FakeServices services;
-  services.randomValues = {pickIndex(30, 174), pickIndex(30, 174), pickIndex(30, 174), pickIndex(32, 174)};
+  services.randomValues = {randomPicking(30, 174), randomPicking(30, 174), randomPicking(30, 174), randomPicking(32, 174)};
   EXPECT_EQ(table.drawWord(1, services).word, "DATA");
   // Entry 30 is taken; the next free draw is the other DATA, entry 32.
   auto second = table.drawWord(1, services);
@@ -123,7 +123,7 @@ TEST(WordTableTest, StartsANewCycleWithTheDrawAfterEveryEntryWasDrawn) {
   const int n = table.count(2);
   std::multiset<std::string> drawn;
   for (int i = 1; i <= n; ++i) {
-    services.randomValues.push_back(pickIndex(n + 1 - i, n));  // last entry first, so no index repeats
+    services.randomValues.push_back(randomPicking(n + 1 - i, n));  // last entry first, so no index repeats
     auto result = table.drawWord(2, services);
     EXPECT_FALSE(result.newCycleBegan) << "draw " << i;
     drawn.insert(result.word);
@@ -134,7 +134,7 @@ TEST(WordTableTest, StartsANewCycleWithTheDrawAfterEveryEntryWasDrawn) {
   EXPECT_EQ(table.usedCount(1), 0);
 
   // The (N + 1)-th draw starts over, and may give the word drawn last.
-  services.randomValues = {pickIndex(1, n)};
+  services.randomValues = {randomPicking(1, n)};
   auto next = table.drawWord(2, services);
   EXPECT_TRUE(next.newCycleBegan);
   EXPECT_EQ(next.word, "AFTER");

@@ -18,7 +18,7 @@ using testing_support::FakeServices;
 namespace {
 
 // The random value that makes Int(n * r) + 1 give `value`.
-double pick(int value, int n) { return (value - 0.5) / n; }
+using testing_support::randomPicking;
 
 ScramblerWordTable tableOf(int count) {
   ScramblerWordTable table;
@@ -31,7 +31,7 @@ ScramblerWordTable tableOf(int count) {
 TEST(ScrambleTest, PinnedShuffleTakesCharactersAtTheDrawnPositions) {
   FakeServices services;
   // Positions 3, 3 (taken, drawn again), 1, 4, 2 of "PLAN".
-  services.randomValues = {pick(3, 4), pick(3, 4), pick(1, 4), pick(4, 4), pick(2, 4)};
+  services.randomValues = {randomPicking(3, 4), randomPicking(3, 4), randomPicking(1, 4), randomPicking(4, 4), randomPicking(2, 4)};
   EXPECT_EQ(scrambleWord(U"PLAN", services), U"APNL");
   EXPECT_TRUE(services.randomValues.empty());
 }
@@ -48,8 +48,8 @@ TEST(ScrambleTest, TwoLetterWordIsAlwaysReversed) {
 
 TEST(ScrambleTest, ShuffleEqualToTheWordIsRepeated) {
   FakeServices services;
-  services.randomValues = {pick(1, 3), pick(2, 3), pick(3, 3),   // "CAT" again
-                           pick(2, 3), pick(1, 3), pick(3, 3)};  // "ACT"
+  services.randomValues = {randomPicking(1, 3), randomPicking(2, 3), randomPicking(3, 3),   // "CAT" again
+                           randomPicking(2, 3), randomPicking(1, 3), randomPicking(3, 3)};  // "ACT"
   EXPECT_EQ(scrambleWord(U"CAT", services), U"ACT");
 }
 
@@ -66,14 +66,14 @@ TEST(ScrambleTest, StuckRandomSourceStillEndsWithADifferentOrder) {
 TEST(ScramblerWordTableTest, DrawsEveryEntryOnceBeforeAnyComesAgain) {
   FakeServices services;
   ScramblerWordTable table = tableOf(3);
-  services.randomValues = {pick(2, 3), pick(2, 3), pick(2, 3), pick(3, 3), pick(2, 3), pick(1, 3)};
+  services.randomValues = {randomPicking(2, 3), randomPicking(2, 3), randomPicking(2, 3), randomPicking(3, 3), randomPicking(2, 3), randomPicking(1, 3)};
   EXPECT_EQ(table.draw(services), 2);
   EXPECT_EQ(table.draw(services), 3);  // 2 twice refused
   EXPECT_EQ(table.draw(services), 1);
   EXPECT_EQ(table.usedCount(), 3);
   EXPECT_TRUE(table.isUsed(1) && table.isUsed(2) && table.isUsed(3));
   // All used: the next draw starts a new cycle.
-  services.randomValues = {pick(2, 3)};
+  services.randomValues = {randomPicking(2, 3)};
   EXPECT_EQ(table.draw(services), 2);
   EXPECT_EQ(table.usedCount(), 1);
   EXPECT_FALSE(table.isUsed(1));

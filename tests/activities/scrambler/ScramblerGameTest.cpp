@@ -30,7 +30,7 @@ const std::vector<scrambler_test::Level> kLevels = {
     {{"TIGER", "Striped"}, {"ZEBRA", "Also striped"}},
 };
 
-double pick(int value, int n) { return (value - 0.5) / n; }
+using testing_support::randomPicking;
 
 class ScramblerGameTest : public ::testing::Test {
  protected:
@@ -50,8 +50,8 @@ class ScramblerGameTest : public ::testing::Test {
   // Scripts the next word exactly: entry `entry` of a level of `count`
   // words, shuffled by taking its characters at `order`.
   void scriptWord(int entry, int count, const std::vector<int>& order) {
-    services.randomValues.push_back(pick(entry, count));
-    for (int p : order) services.randomValues.push_back(pick(p, static_cast<int>(order.size())));
+    services.randomValues.push_back(randomPicking(entry, count));
+    for (int p : order) services.randomValues.push_back(randomPicking(p, static_cast<int>(order.size())));
   }
 
   // A fair, repeatable stream for games whose words do not matter.

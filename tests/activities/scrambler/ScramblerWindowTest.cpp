@@ -38,7 +38,7 @@ const std::vector<scrambler_test::Level> kLevels = {
     {{"LION", "King of beasts"}}, {{"BEAR", "Likes honey"}}, {{"WOLF", "Howls"}}, {{"HORSE", "Neighs"}},
     {{"TIGER", "Striped"}}};
 
-double pick(int value, int n) { return (value - 0.5) / n; }
+using testing_support::randomPicking;
 
 class ScramblerWindowTest : public ::testing::Test {
  protected:
@@ -53,7 +53,7 @@ class ScramblerWindowTest : public ::testing::Test {
   }
 
   // The picture draw, then CAT shown as ACT when the first word is started.
-  void scriptCatAsAct() { services.randomValues = {0.0, pick(1, 3), pick(2, 3), pick(1, 3), pick(3, 3)}; }
+  void scriptCatAsAct() { services.randomValues = {0.0, randomPicking(1, 3), randomPicking(2, 3), randomPicking(1, 3), randomPicking(3, 3)}; }
 
   template <class T = QWidget>
   static T* child(QWidget& w, const char* name) {
