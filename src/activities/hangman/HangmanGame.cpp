@@ -39,25 +39,6 @@ const char* thankYouText(int value) {
 HangmanGame::HangmanGame(core::Services& services, const core::ProgramState& state)
     : services_(services), state_(state), colorPrompt_(services, core::PanelColorWindow::Hangman) {}
 
-template <typename Body>
-void HangmanGame::runOperation(Body body) {
-  ++operationDepth_;
-  body();
-  --operationDepth_;
-  // Letters chosen meanwhile are taken now, one complete guess after another.
-  while (operationDepth_ == 0 && !pendingLetters_.empty()) {
-    int next = pendingLetters_.front();
-    pendingLetters_.pop_front();
-    ++operationDepth_;
-    guessNow(next);
-    --operationDepth_;
-  }
-}
-
-void HangmanGame::publish() {
-  if (subscriber_) subscriber_(view_);
-}
-
 void HangmanGame::wait(int milliseconds) { core::waitMilliseconds(services_, milliseconds); }
 
 void HangmanGame::setMessage(const std::string& text, core::Color color) {
@@ -76,7 +57,7 @@ void HangmanGame::flicker(bool& shown) {
   publish();
 }
 
-void HangmanGame::open() {
+bool HangmanGame::open() {
   table_.build();
   view_.levelChoice = LevelChoice::Level1;
   view_.levelPanelText = HangmanWordTable::levelDescription(view_.levelChoice);
@@ -85,13 +66,14 @@ void HangmanGame::open() {
   view_.panelColor = core::readPanelColor(core::SettingRole::HangmanPanelColor, services_.buttonFaceColor());
   publish();
   services_.setPointer(core::Pointer::Normal);
+  return true;
 }
 
 // ---- start ----
 
 void HangmanGame::start() {
-  if (operationRunning() || !view_.startEnabled) return;
-  runOperation([this] { startNow(); });
+  if (!view_.startEnabled) return;
+  operation([this] { startNow(); });
 }
 
 void HangmanGame::startNow() {
@@ -149,11 +131,7 @@ void HangmanGame::typeCharacter(int code) {
 
 void HangmanGame::guess(int letterIndex) {
   if (letterIndex < 0 || letterIndex >= kLetterCount) return;
-  if (operationRunning()) {
-    pendingLetters_.push_back(letterIndex);
-    return;
-  }
-  runOperation([this, letterIndex] { guessNow(letterIndex); });
+  operation([this, letterIndex] { guessNow(letterIndex); });
 }
 
 void HangmanGame::guessNow(int letterIndex) {
@@ -329,7 +307,7 @@ void HangmanGame::endGame() {
   view_.startCaption = "&Next";
   view_.optionsEnabled = true;
   view_.nextMenuEnabled = true;
-  ++view_.startFocusRequests;
+  requestFocus(view_.focus, FocusTarget::StartButton);
   publish();
 }
 
@@ -355,8 +333,7 @@ void HangmanGame::hideLevelPanel() {
 }
 
 void HangmanGame::choosePanelColor() {
-  if (operationRunning()) return;
-  runOperation([this] {
+  operation([this] {
     if (auto color = colorPrompt_.choosePanelColor(view_.panelColor, core::kBlack)) {
       view_.panelColor = *color;
       publish();
@@ -364,10 +341,11 @@ void HangmanGame::choosePanelColor() {
   });
 }
 
-void HangmanGame::confirmExit() {
+bool HangmanGame::confirmExit() {
   if (colorPrompt_.askToSave()) {
     core::writeSettingText(core::SettingRole::HangmanPanelColor, colorPrompt_.panelRecordText(view_.panelColor));
   }
+  return true;
 }
 
 }  // namespace hangman

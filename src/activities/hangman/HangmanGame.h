@@ -5,12 +5,11 @@
 // Every pause, sound, message and animation step goes through Services, and
 // the window learns what to show from publish().
 #include <array>
-#include <deque>
-#include <functional>
 #include <string>
 
 #include "activities/hangman/HangmanView.h"
 #include "activities/hangman/HangmanWordTable.h"
+#include "core/ActivityGame.h"
 #include "core/PanelColorPrompt.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
@@ -31,22 +30,17 @@ inline constexpr int kSplitLineFallStep = 20;
 // Each state of a flicker (shown, hidden, shown) stays this long.
 inline constexpr int kFlickerMilliseconds = 90;
 
-class HangmanGame {
+class HangmanGame : public core::ActivityGame<HangmanView> {
  public:
-  using Subscriber = std::function<void(const HangmanView&)>;
-
   HangmanGame(core::Services& services, const core::ProgramState& state);
 
-  void subscribe(Subscriber subscriber) { subscriber_ = std::move(subscriber); }
-
   // The window's load: builds the word table, reads the panel colour and
-  // restores the normal pointer.
-  void open();
+  // restores the normal pointer. The built-in table never fails.
+  bool open() override;
 
   // Start or Next: draws a new word.
   void start();
-  // A letter button (0 is A, 25 is Z). A letter chosen while another
-  // operation is under way is queued and taken once that operation ends.
+  // A letter button (0 is A, 25 is Z).
   void guess(int letterIndex);
   // A typed character: "a" to "z" guess their letter; anything else, upper
   // case included, does nothing.
@@ -60,20 +54,14 @@ class HangmanGame {
   // gallows are drawn in, is refused.
   void choosePanelColor();
   // Exit: asks whether to save a changed panel colour and writes it on Yes.
-  void confirmExit();
+  bool confirmExit() override;
 
-  const HangmanView& view() const { return view_; }
-  bool operationRunning() const { return operationDepth_ > 0; }
   const std::string& word() const { return word_; }
   int misses() const { return misses_; }
   int lettersFound() const { return lettersFound_; }
   const HangmanWordTable& wordTable() const { return table_; }
 
  private:
-  template <typename Body>
-  void runOperation(Body body);
-  void publish();
-
   void startNow();
   void guessNow(int letterIndex);
   bool gameStarted() const { return view_.letterBoxes[0].visible; }
@@ -94,8 +82,6 @@ class HangmanGame {
   const core::ProgramState& state_;
   HangmanWordTable table_;
   core::PanelColorPrompt colorPrompt_;
-  HangmanView view_;
-  Subscriber subscriber_;
 
   std::string word_;
   int lettersFound_ = 0;
@@ -107,9 +93,6 @@ class HangmanGame {
   // Letters are ignored while set: while a letter is checked, and from the
   // end of a game until the next start.
   bool lettersLocked_ = false;
-
-  int operationDepth_ = 0;
-  std::deque<int> pendingLetters_;
 };
 
 }  // namespace hangman

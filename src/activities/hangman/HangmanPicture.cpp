@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "activities/hangman/HangmanControlNames.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -111,7 +112,7 @@ void drawShape(QPainter& p, const Shape& s) {
 // ---- figure ----
 
 FigurePanel::FigurePanel(QWidget* parent) : QWidget(parent) {
-  setObjectName("figurePanel");
+  setObjectName(names::kFigurePanel);
   resize(px(kFigureWidth), px(kFigureHeight));
 }
 
@@ -141,7 +142,7 @@ void FigurePanel::paintEvent(QPaintEvent*) {
 // ---- speech bubble ----
 
 SpeechBubble::SpeechBubble(QWidget* parent) : QWidget(parent) {
-  setObjectName("SSPanel10");
+  setObjectName(names::kSpeechBubble);
   QFont f = font();
   f.setBold(true);
   setFont(f);
@@ -169,7 +170,8 @@ void SpeechBubble::paintEvent(QPaintEvent*) {
   tail.closeSubpath();
   path = path.united(tail);
   p.setPen(QPen(Qt::black, 2));
-  p.setBrush(QColor(255, 255, 225));
+  // Like the other inner panels, the bubble has the system button face.
+  p.setBrush(palette().color(QPalette::Button));
   p.drawPath(path);
   p.setPen(Qt::black);
   p.drawText(body.adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text_);
@@ -177,8 +179,8 @@ void SpeechBubble::paintEvent(QPaintEvent*) {
 
 // ---- headstone ----
 
-Headstone::Headstone(QWidget* parent) : QWidget(parent), plate_(new shell::Panel3D(this, "headstonePlate")) {
-  setObjectName("SSPanel4");
+Headstone::Headstone(QWidget* parent) : QWidget(parent), plate_(new shell::Panel3D(this, names::kHeadstonePlate)) {
+  setObjectName(names::kHeadstone);
   plate_->setCaption(std::string("R. I. P."));
   plate_->setBevel(shell::Panel3D::Bevel::Inset, 2);
   plate_->setBackColor(core::rgb(150, 150, 150));
@@ -227,11 +229,11 @@ DrawingPanel::DrawingPanel(QWidget* parent)
     : QWidget(parent),
       figure_(new FigurePanel(this)),
       platform_(new shell::Panel3D(this, "platformPanel")),
-      trapDoor_(new shell::Panel3D(this, "trapDoorPanel")),
+      trapDoor_(new shell::Panel3D(this, names::kTrapDoor)),
       split_(new QWidget(trapDoor_)),
       bubble_(new SpeechBubble(this)),
       headstone_(new Headstone(this)) {
-  setObjectName("drawingPanel");
+  setObjectName(names::kDrawingPanel);
   resize(px(kDrawingWidth), px(kDrawingHeight));
   // Created in this order so the platform and the trap door lie over the
   // falling man, and the bubble and the headstone over everything.
@@ -239,7 +241,7 @@ DrawingPanel::DrawingPanel(QWidget* parent)
   platform_->setBackColor(shell::fromQColor(kWood));
   trapDoor_->setGeometry(toPixels(kTrapDoor));
   trapDoor_->setBevel(shell::Panel3D::Bevel::Inset, 2);
-  split_->setObjectName("trapDoorSplit");
+  split_->setObjectName(names::kTrapDoorSplit);
   split_->setGeometry(trapDoor_->width() / 2 - 1, 0, 2, trapDoor_->height());
   split_->setAutoFillBackground(true);
   QPalette black = split_->palette();

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "activities/hangman/HangmanWordTable.h"
+#include "core/ActivityGame.h"
 #include "core/Color.h"
 
 namespace hangman {
 
 enum class PartOrder { InOrder, InRandomOrder };
+// The one control the game ever sends the keyboard focus to.
+enum class FocusTarget { StartButton };
 
 inline constexpr int kLetterCount = 26;
 inline constexpr int kLetterBoxCount = 13;
@@ -51,8 +54,8 @@ struct HangmanView {
   bool optionsEnabled = true;  // both option frames and their menus
   LevelChoice levelChoice = LevelChoice::Level1;
   PartOrder partOrder = PartOrder::InOrder;
-  // Grows each time the Start/Next button should take the keyboard focus.
-  int startFocusRequests = 0;
+  // Set when the Start/Next button should take the keyboard focus.
+  core::FocusRequest<FocusTarget> focus;
 
   // Text panels.
   std::string message = kWelcomeText;

@@ -1,52 +1,39 @@
 #pragma once
 // The Hangman window: maps the game's view onto its panels, buttons and
 // menus, and hands clicks, typed letters and menu choices to the game.
-#include <QDialog>
 #include <array>
-#include <functional>
-#include <memory>
+#include <vector>
 
 #include "activities/hangman/HangmanGame.h"
-#include "shell/WindowContext.h"
+#include "shell/ActivityWindow.h"
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QRadioButton;
 
 namespace shell {
-class Panel3D;
+class ChoiceGroup;
 class Frame3D;
+class Panel3D;
 }  // namespace shell
 
 namespace hangman {
 
 class DrawingPanel;
 
-// The shared dialogs the window opens; tests replace them.
-struct HangmanDialogs {
-  std::function<void(shell::WindowContext&)> instructions;
-  std::function<void(shell::WindowContext&)> soundSettings;
-};
-HangmanDialogs sharedHangmanDialogs();
-
-class HangmanWindow : public QDialog {
+class HangmanWindow : public shell::ActivityWindow {
   Q_OBJECT
  public:
-  explicit HangmanWindow(shell::WindowContext& context, HangmanDialogs dialogs = sharedHangmanDialogs());
+  explicit HangmanWindow(shell::WindowContext& context);
   ~HangmanWindow() override;
 
   const HangmanGame& game() const { return game_; }
   QMenu* optionsMenu() const { return optionsMenu_; }
 
-  // Esc and the Exit button and menu item: the save question, then close.
-  void reject() override;
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void renderView() override;
 
  private:
   void createPanels();
@@ -56,22 +43,11 @@ class HangmanWindow : public QDialog {
   void createMenus();
 
   void render(const HangmanView& view);
-  // Runs one game action; a close asked for meanwhile happens afterwards.
-  void act(const std::function<void()>& action);
-  void exitWindow();
-  void finishClosing();
-  void openHelp();
+  void renderLetterButtons(const HangmanView& view);
   void openSound();
 
-  shell::WindowContext& context_;
-  HangmanDialogs dialogs_;
   HangmanGame game_;
-
-  int actionDepth_ = 0;
-  enum class PendingClose { None, CloseBox, Exit };
-  PendingClose pendingClose_ = PendingClose::None;
-  bool closing_ = false;
-  int focusRequestsSeen_ = 0;
+  int focusSeen_ = 0;
   core::Color buttonFace_;
 
   QMenuBar* menuBar_ = nullptr;
@@ -89,16 +65,14 @@ class HangmanWindow : public QDialog {
   std::array<shell::Panel3D*, kLetterBoxCount> letterBoxes_{};
   shell::Frame3D* levelFrame_ = nullptr;
   shell::Frame3D* displayFrame_ = nullptr;
-  std::array<QRadioButton*, 6> levelOptions_{};
-  std::array<QRadioButton*, 2> displayOptions_{};
+  shell::ChoiceGroup* levelChoices_ = nullptr;
+  shell::ChoiceGroup* displayChoices_ = nullptr;
   QPushButton* startButton_ = nullptr;
   QPushButton* exitButton_ = nullptr;
 
   QMenu* optionsMenu_ = nullptr;
   QMenu* levelMenu_ = nullptr;
   QMenu* displayMenu_ = nullptr;
-  std::array<QAction*, 6> levelItems_{};
-  std::array<QAction*, 2> displayItems_{};
   QAction* startItem_ = nullptr;
   QAction* nextItem_ = nullptr;
 };

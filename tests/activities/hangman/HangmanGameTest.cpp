@@ -345,28 +345,23 @@ TEST_F(HangmanGameTest, NoShortBeepForAFoundLetterWhenTheCorrectSoundIsOff) {
   EXPECT_EQ(game.view().wordsCorrect, 1);
 }
 
-TEST_F(HangmanGameTest, ALetterChosenDuringAGuessIsTakenAfterIt) {
+TEST_F(HangmanGameTest, ALetterChosenWhileAGuessIsShownIsIgnored) {
   startWord(1, 30);  // DATA
-  bool queued = false;
+  int waits = 0;
   services.onWait = [&] {
-    if (!queued) {
-      queued = true;
-      game.typeCharacter('t');  // while D is being checked
-    }
+    if (++waits == 1) game.typeCharacter('t');  // while D is being checked
   };
   game.guess('D' - 'A');
   services.onWait = nullptr;
-  // T was only looked at once D's outcome had been shown completely.
-  auto lines = timeline->lines();
-  auto dOutcome = std::find(lines.begin(), lines.end(), "boxes:D___");
-  auto tChecking = std::find(lines.begin(), lines.end(), "letter:T (black)");
-  ASSERT_NE(dOutcome, lines.end());
-  ASSERT_NE(tChecking, lines.end());
-  EXPECT_LT(dOutcome, tChecking);
+  EXPECT_GT(waits, 1);
+  EXPECT_EQ(hangman_testing::boxesText(game.view()), "D___");
+  EXPECT_TRUE(game.view().letterButtons['T' - 'A'].enabled);
+  // Once the guess has ended, the same letter is taken.
+  game.typeCharacter('t');
   EXPECT_EQ(hangman_testing::boxesText(game.view()), "D_T_");
 }
 
-TEST_F(HangmanGameTest, ALetterQueuedDuringTheWinningGuessIsDropped) {
+TEST_F(HangmanGameTest, ALetterChosenDuringTheWinningGuessIsIgnored) {
   startWord(1, 30);
   services.randomValues.push_back(0.0);
   guessLetters("DA");

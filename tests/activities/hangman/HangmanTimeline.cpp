@@ -106,7 +106,7 @@ void HangmanTimeline::record(const HangmanView& v) {
   if (v.startCaption != l.startCaption || v.startEnabled != l.startEnabled)
     out.push_back("start:" + v.startCaption + " " + onOff(v.startEnabled));
   if (v.optionsEnabled != l.optionsEnabled) out.push_back(std::string("options:") + onOff(v.optionsEnabled));
-  if (v.startFocusRequests != l.startFocusRequests) out.push_back("focus:start");
+  if (v.focus != l.focus) out.push_back("focus:start");
   if (v.levelPanelVisible != l.levelPanelVisible || v.levelPanelText != l.levelPanelText)
     out.push_back(v.levelPanelVisible ? "level:" + v.levelPanelText : "level:hidden");
   last_ = v;

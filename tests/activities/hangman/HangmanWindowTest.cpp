@@ -18,8 +18,9 @@
 #include "activities/hangman/HangmanPicture.h"
 #include "activities/hangman/HangmanWindow.h"
 #include "core/SettingsStore.h"
-#include "shell/ActivityTable.h"
+#include "activities/hangman/HangmanControlNames.h"
 #include "shell/QtBridge.h"
+#include "shell/widgets/ControlName.h"
 #include "shell/widgets/Panel3D.h"
 
 using core::Answer;
@@ -31,6 +32,7 @@ using testing_support::TempDataDir;
 namespace {
 
 using testing_support::randomPicking;
+namespace names = hangman::names;
 
 class HangmanWindowTest : public ::testing::Test {
  protected:
@@ -38,15 +40,16 @@ class HangmanWindowTest : public ::testing::Test {
     state.correctSound = "10";
     state.incorrectSound = "10";
     services.setPointer(core::Pointer::Busy);  // as the main window does before opening
-    hangman::HangmanDialogs dialogs{[this](shell::WindowContext& c) {
-                                      instructionsOpened.push_back(c.state.instructionsPage);
-                                      pointerAtInstructions = c.services.pointer();
-                                    },
-                                    [this](shell::WindowContext& c) {
-                                      pickedDuringSound = c.state.incorrectPreviewPicked;
-                                      ++soundOpened;
-                                    }};
-    window = std::make_unique<HangmanWindow>(context, dialogs);
+    dialogs.instructions = [this](shell::WindowContext& c) {
+      instructionsOpened.push_back(c.state.instructionsPage);
+      pointerAtInstructions = c.services.pointer();
+    };
+    dialogs.soundSettings = [this](shell::WindowContext& c) {
+      pickedDuringSound = c.state.incorrectPreviewPicked;
+      ++soundOpened;
+    };
+    context.dialogs = &dialogs;
+    window = std::make_unique<HangmanWindow>(context);
     window->show();
     QApplication::processEvents();
   }
@@ -58,7 +61,7 @@ class HangmanWindowTest : public ::testing::Test {
     return w;
   }
   Panel3D* panel(const QString& name) { return child<Panel3D>(name); }
-  QPushButton* letterButton(char letter) { return child<QPushButton>(QString("letterButton_%1").arg(letter - 'A')); }
+  QPushButton* letterButton(char letter) { return child<QPushButton>(shell::arrayName(names::kLetterButton, letter - 'A')); }
   QAction* menuItem(const QString& caption) {
     for (QAction* a : window->findChildren<QAction*>())
       if (a->text() == caption) return a;
@@ -73,16 +76,16 @@ class HangmanWindowTest : public ::testing::Test {
   QString boxes() {
     QString text;
     for (int i = 0; i < hangman::kLetterBoxCount; ++i) {
-      Panel3D* box = panel(QString("letterBox_%1").arg(i));
+      Panel3D* box = panel(shell::arrayName(names::kLetterBox, i));
       if (box->isVisible()) text += box->caption().isEmpty() ? QString("_") : box->caption();
     }
     return text;
   }
   void startLevel1Word(int index) {
     services.randomValues.push_back(randomPicking(index, 174));
-    click(child<QPushButton>("Command2"));
+    click(child<QPushButton>(names::kStartButton));
   }
-  hangman::FigurePanel* figure() { return child<hangman::FigurePanel>("figurePanel"); }
+  hangman::FigurePanel* figure() { return child<hangman::FigurePanel>(names::kFigurePanel); }
   int partsShown() {
     int n = 0;
     for (bool shown : figure()->parts()) n += shown;
@@ -92,6 +95,7 @@ class HangmanWindowTest : public ::testing::Test {
   TempDataDir dir;
   FakeServices services;
   core::ProgramState state;
+  shell::SharedDialogTable dialogs;
   shell::WindowContext context{services, state, nullptr};
   std::unique_ptr<HangmanWindow> window;
   std::vector<int> instructionsOpened;
@@ -103,29 +107,28 @@ class HangmanWindowTest : public ::testing::Test {
 TEST_F(HangmanWindowTest, OpensReadyToStart) {
   EXPECT_EQ(window->windowTitle(), "Hangman Activity");
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
-  EXPECT_EQ(panel("SSPanel8")->caption(), "Welcome to Hangman Click Start to Begin");
-  EXPECT_TRUE(panel("SSPanel15")->isVisible());
-  EXPECT_EQ(panel("SSPanel15")->caption(), "Level 1 Word Level = 4 Letter Words");
-  EXPECT_EQ(child<QPushButton>("Command2")->text(), "&Start");
-  EXPECT_TRUE(child<QRadioButton>("Option3D1_0")->isChecked());
-  EXPECT_TRUE(child<QRadioButton>("SSOption1_0")->isChecked());
+  EXPECT_EQ(panel(names::kMessage)->caption(), "Welcome to Hangman Click Start to Begin");
+  EXPECT_TRUE(panel(names::kLevelPanel)->isVisible());
+  EXPECT_EQ(panel(names::kLevelPanel)->caption(), "Level 1 Word Level = 4 Letter Words");
+  EXPECT_EQ(child<QPushButton>(names::kStartButton)->text(), "&Start");
+  EXPECT_TRUE(child<QRadioButton>(shell::arrayName(names::kLevelOption, 0))->isChecked());
+  EXPECT_TRUE(child<QRadioButton>(shell::arrayName(names::kDisplayOption, 0))->isChecked());
   EXPECT_TRUE(menuItem("&1")->isChecked());
   EXPECT_TRUE(menuItem("In &Order")->isChecked());
   EXPECT_TRUE(menuItem("&Start")->isVisible());
   EXPECT_FALSE(menuItem("&Next")->isVisible());
   EXPECT_EQ(boxes(), "");
   EXPECT_EQ(partsShown(), 0);
-  EXPECT_EQ(panel("mainPanel")->backColor(), core::kLightGrey);
-  EXPECT_TRUE(static_cast<bool>(shell::openerFor(shell::Launch::Hangman)));
+  EXPECT_EQ(panel(names::kMainPanel)->backColor(), core::kLightGrey);
 }
 
 TEST_F(HangmanWindowTest, PlaysAWordToAWinThroughTheLetterButtons) {
   startLevel1Word(30);  // DATA
   EXPECT_EQ(boxes(), "____");
-  EXPECT_FALSE(panel("SSPanel15")->isVisible());
-  EXPECT_FALSE(child<QPushButton>("Command2")->isEnabled());
-  EXPECT_EQ(child<QPushButton>("Command2")->text(), "&Next");
-  EXPECT_FALSE(child<QWidget>("wordLevelFrame")->isEnabled());
+  EXPECT_FALSE(panel(names::kLevelPanel)->isVisible());
+  EXPECT_FALSE(child<QPushButton>(names::kStartButton)->isEnabled());
+  EXPECT_EQ(child<QPushButton>(names::kStartButton)->text(), "&Next");
+  EXPECT_FALSE(child<QWidget>(names::kLevelFrame)->isEnabled());
   EXPECT_FALSE(menuItem("&Start")->isVisible());
   EXPECT_FALSE(menuItem("&Next")->isEnabled());
 
@@ -134,25 +137,25 @@ TEST_F(HangmanWindowTest, PlaysAWordToAWinThroughTheLetterButtons) {
   EXPECT_EQ(boxes(), "D___");
   EXPECT_FALSE(letterButton('E')->isEnabled());
   EXPECT_EQ(partsShown(), 1);
-  EXPECT_EQ(panel("SSPanel8")->caption(), "SORRY!!!\nNo Matching Letters\nWere Found!");
-  EXPECT_EQ(panel("SSPanel8")->foreColor(), hangman::kRed);
+  EXPECT_EQ(panel(names::kMessage)->caption(), "SORRY!!!\nNo Matching Letters\nWere Found!");
+  EXPECT_EQ(panel(names::kMessage)->foreColor(), hangman::kRed);
 
   const QPoint home = figure()->pos();
   clickLetters("AT");
   EXPECT_EQ(boxes(), "DATA");
-  EXPECT_EQ(panel("SSPanel8")->caption(), "Click Next To Continue");
-  EXPECT_EQ(panel("SSPanel8")->foreColor(), hangman::kBlue);
-  EXPECT_EQ(panel("SSPanel12")->caption(), "1");
-  EXPECT_EQ(panel("SSPanel14")->caption(), "0");
+  EXPECT_EQ(panel(names::kMessage)->caption(), "Click Next To Continue");
+  EXPECT_EQ(panel(names::kMessage)->foreColor(), hangman::kBlue);
+  EXPECT_EQ(panel(names::kWordsCorrect)->caption(), "1");
+  EXPECT_EQ(panel(names::kWordsWrong)->caption(), "0");
   EXPECT_EQ(partsShown(), 9);
   EXPECT_EQ(figure()->pos(), home + QPoint(shell::px(1330), 0));
-  EXPECT_TRUE(child<QWidget>("SSPanel10")->isVisible());
-  EXPECT_EQ(child<hangman::SpeechBubble>("SSPanel10")->text(), "Thanks To You!\nA Good Man\nGoes Free!");
-  EXPECT_FALSE(child<QWidget>("SSPanel4")->isVisible());
-  EXPECT_TRUE(child<QPushButton>("Command2")->isEnabled());
-  EXPECT_TRUE(child<QPushButton>("Command2")->hasFocus());
+  EXPECT_TRUE(child<QWidget>(names::kSpeechBubble)->isVisible());
+  EXPECT_EQ(child<hangman::SpeechBubble>(names::kSpeechBubble)->text(), "Thanks To You!\nA Good Man\nGoes Free!");
+  EXPECT_FALSE(child<QWidget>(names::kHeadstone)->isVisible());
+  EXPECT_TRUE(child<QPushButton>(names::kStartButton)->isEnabled());
+  EXPECT_TRUE(child<QPushButton>(names::kStartButton)->hasFocus());
   EXPECT_TRUE(menuItem("&Next")->isEnabled());
-  EXPECT_TRUE(child<QWidget>("wordLevelFrame")->isEnabled());
+  EXPECT_TRUE(child<QWidget>(names::kLevelFrame)->isEnabled());
   // The game is over: more letters are ignored.
   click(letterButton('Z'));
   EXPECT_TRUE(letterButton('Z')->isEnabled());
@@ -165,19 +168,19 @@ TEST_F(HangmanWindowTest, PlaysAWordToALossThroughTheLetterButtons) {
   ASSERT_EQ(window->game().misses(), 10);
   EXPECT_EQ(boxes(), "ACID");
   // The letters the player missed are red, in their boxes and on their buttons.
-  EXPECT_EQ(panel("letterBox_0")->foreColor(), hangman::kRed);
-  EXPECT_EQ(panel("letterBox_1")->foreColor(), hangman::kBlue);
+  EXPECT_EQ(panel(shell::arrayName(names::kLetterBox, 0))->foreColor(), hangman::kRed);
+  EXPECT_EQ(panel(shell::arrayName(names::kLetterBox, 1))->foreColor(), hangman::kBlue);
   EXPECT_EQ(letterButton('A')->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
   EXPECT_EQ(letterButton('Z')->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
-  EXPECT_TRUE(child<QWidget>("SSPanel4")->isVisible());
-  EXPECT_EQ(child<Panel3D>("headstonePlate")->caption(), "R. I. P.");
-  EXPECT_FALSE(child<QWidget>("trapDoorPanel")->isVisible());
-  EXPECT_EQ(panel("SSPanel14")->caption(), "1");
-  EXPECT_EQ(panel("SSPanel8")->caption(), "Click Next To Continue");
+  EXPECT_TRUE(child<QWidget>(names::kHeadstone)->isVisible());
+  EXPECT_EQ(child<Panel3D>(names::kHeadstonePlate)->caption(), "R. I. P.");
+  EXPECT_FALSE(child<QWidget>(names::kTrapDoor)->isVisible());
+  EXPECT_EQ(panel(names::kWordsWrong)->caption(), "1");
+  EXPECT_EQ(panel(names::kMessage)->caption(), "Click Next To Continue");
 
   // Next puts everything back for a new word.
   startLevel1Word(2);
-  EXPECT_FALSE(child<QWidget>("SSPanel4")->isVisible());
+  EXPECT_FALSE(child<QWidget>(names::kHeadstone)->isVisible());
   EXPECT_EQ(boxes(), "____");
   EXPECT_EQ(partsShown(), 0);
   EXPECT_EQ(letterButton('A')->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
@@ -193,8 +196,8 @@ TEST_F(HangmanWindowTest, TypedLowerCaseLettersGuessAndOtherKeysDoNot) {
   EXPECT_EQ(boxes(), "_A_A");
   EXPECT_FALSE(letterButton('A')->isEnabled());
   // Typed while another control has the focus, a letter still counts.
-  child<QRadioButton>("Option3D1_2")->setFocus();
-  QTest::keyClick(child<QWidget>("Command1"), 'd');
+  child<QRadioButton>(shell::arrayName(names::kLevelOption, 2))->setFocus();
+  QTest::keyClick(child<QWidget>(names::kExitButton), 'd');
   EXPECT_EQ(boxes(), "DA_A");
 }
 
@@ -228,8 +231,8 @@ TEST_F(HangmanWindowTest, EscDuringTheWinWalkAsksToSaveAfterTheWalk) {
   services.answers = {Answer::Yes};
   services.colorAnswers = {core::Color{255}};
   menuItem("Panel &Color")->trigger();
-  EXPECT_EQ(panel("mainPanel")->backColor(), 255u);
-  EXPECT_EQ(child<hangman::DrawingPanel>("drawingPanel")->figure()->pos().x(), shell::px(hangman::kFigureHomeLeft));
+  EXPECT_EQ(panel(names::kMainPanel)->backColor(), 255u);
+  EXPECT_EQ(child<hangman::DrawingPanel>(names::kDrawingPanel)->figure()->pos().x(), shell::px(hangman::kFigureHomeLeft));
 
   startLevel1Word(30);
   services.randomValues = {0.0};
@@ -242,7 +245,7 @@ TEST_F(HangmanWindowTest, EscDuringTheWinWalkAsksToSaveAfterTheWalk) {
   click(letterButton('T'));
   services.onWait = nullptr;
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(panel("SSPanel12")->caption(), "1");  // the win ran to its end first
+  EXPECT_EQ(panel(names::kWordsCorrect)->caption(), "1");  // the win ran to its end first
   ASSERT_FALSE(services.messages.empty());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
   EXPECT_EQ(core::readSettingText(core::SettingRole::HangmanPanelColor), "255");
@@ -253,31 +256,31 @@ TEST_F(HangmanWindowTest, BlackPanelsAreRefusedAndExitAsksNothingThen) {
   services.colorAnswers = {core::kBlack};
   menuItem("Panel &Color")->trigger();
   EXPECT_EQ(services.messages.back().title, "Color Conflict");
-  EXPECT_EQ(panel("mainPanel")->backColor(), core::kLightGrey);
+  EXPECT_EQ(panel(names::kMainPanel)->backColor(), core::kLightGrey);
   services.messages.clear();
-  click(child<QPushButton>("Command1"));
+  click(child<QPushButton>(names::kExitButton));
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(HangmanWindowTest, OptionsFollowEachOtherAndLockDuringAGame) {
-  click(child<QRadioButton>("Option3D1_5"));
+  click(child<QRadioButton>(shell::arrayName(names::kLevelOption, 5)));
   EXPECT_TRUE(menuItem("&Computer Selects")->isChecked());
-  EXPECT_EQ(panel("SSPanel15")->caption(), "Computer Randomly Selects from All Words");
-  click(panel("SSPanel15"));
-  EXPECT_FALSE(panel("SSPanel15")->isVisible());
+  EXPECT_EQ(panel(names::kLevelPanel)->caption(), "Computer Randomly Selects from All Words");
+  click(panel(names::kLevelPanel));
+  EXPECT_FALSE(panel(names::kLevelPanel)->isVisible());
   menuItem("&4")->trigger();
-  EXPECT_TRUE(child<QRadioButton>("Option3D1_3")->isChecked());
-  EXPECT_TRUE(panel("SSPanel15")->isVisible());
+  EXPECT_TRUE(child<QRadioButton>(shell::arrayName(names::kLevelOption, 3))->isChecked());
+  EXPECT_TRUE(panel(names::kLevelPanel)->isVisible());
   menuItem("In &Random Order")->trigger();
-  EXPECT_TRUE(child<QRadioButton>("SSOption1_1")->isChecked());
+  EXPECT_TRUE(child<QRadioButton>(shell::arrayName(names::kDisplayOption, 1))->isChecked());
 
   services.randomValues = {0.0};
-  click(child<QPushButton>("Command2"));
+  click(child<QPushButton>(names::kStartButton));
   EXPECT_EQ(window->game().word(), "ACOUSTIC");
   EXPECT_FALSE(menuItem("&Word Level")->isEnabled());
   EXPECT_FALSE(menuItem("&Hangman Display")->isEnabled());
-  EXPECT_FALSE(child<QWidget>("hangmanDisplayFrame")->isEnabled());
+  EXPECT_FALSE(child<QWidget>(names::kDisplayFrame)->isEnabled());
 }
 
 TEST_F(HangmanWindowTest, HelpOpensPage11WithTheBusyPointerAndSoundKeepsThePickedFlag) {
@@ -295,7 +298,7 @@ TEST_F(HangmanWindowTest, RightButtonReleaseOverALetterPopsUpTheOptionsMenu) {
   QTest::mouseRelease(letterButton('K'), Qt::RightButton);
   EXPECT_TRUE(window->optionsMenu()->isVisible());
   window->optionsMenu()->hide();
-  QTest::mouseRelease(child<QWidget>("drawingPanel"), Qt::RightButton);
+  QTest::mouseRelease(child<QWidget>(names::kDrawingPanel), Qt::RightButton);
   EXPECT_TRUE(window->optionsMenu()->isVisible());
   window->optionsMenu()->hide();
 }
@@ -309,9 +312,9 @@ TEST(HangmanOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
   QTimer::singleShot(0, [&] {
     auto* w = qobject_cast<HangmanWindow*>(QApplication::activeModalWidget());
     sawWindow = w != nullptr && w->isModal();
-    if (w) QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    if (w) QTest::mouseClick(w->findChild<QPushButton*>(hangman::names::kExitButton), Qt::LeftButton);
   });
-  shell::openerFor(shell::Launch::Hangman)(context);
+  hangman::openHangmanWindow(context);
   EXPECT_TRUE(sawWindow);
 }
 

@@ -1,0 +1,164 @@
+#include "shell/ActivityWindow.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "core/ActivityGame.h"
+#include "core/OpenDataFile.h"
+#include "shell/OptionsPopup.h"
+#include "shell/SharedDialogs.h"
+#include "shell/WindowPlacement.h"
+
+namespace shell {
+
+ActivityWindow::ActivityWindow(WindowContext& context, CloseBox closeBox)
+    : QDialog(context.mainWindow), context_(context), closeBox_(closeBox) {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+}
+
+ActivityWindow::~ActivityWindow() {
+  for (const auto& timer : heldTimers_) {
+    if (timer) timer->stop();
+  }
+}
+
+bool ActivityWindow::operationRunning() const {
+  return runDepth_ > 0 || (game_ != nullptr && game_->operationRunning());
+}
+
+void ActivityWindow::start(core::Activity& game) {
+  game_ = &game;
+  ++runDepth_;
+  opened_ = game.open();
+  --runDepth_;
+  // The loading message has been shown; the pointer must not stay busy.
+  if (!opened_) context_.services.setPointer(core::Pointer::Normal);
+}
+
+void ActivityWindow::run(const std::function<void()>& command) {
+  if (closing_ || operationRunning()) return;
+  ++runDepth_;
+  command();
+  --runDepth_;
+  if (pendingClose_ != CloseRequest::None) {
+    closeWhenIdle();
+    return;
+  }
+  renderView();
+}
+
+void ActivityWindow::runDialog(const std::function<void()>& dialog) {
+  std::vector<QPointer<QTimer>> stopped;
+  for (const auto& timer : heldTimers_) {
+    if (timer && timer->isActive()) {
+      timer->stop();
+      stopped.push_back(timer);
+    }
+  }
+  run([this, &dialog] {
+    followActivityWindow(*this, context_);
+    dialog();
+  });
+  // renderView() stops a timer the game no longer wants running.
+  for (const auto& timer : stopped) {
+    if (timer && !closing_) timer->start();
+  }
+  if (!closing_) renderView();
+}
+
+void ActivityWindow::holdDuringDialogs(QTimer& timer) { heldTimers_.emplace_back(&timer); }
+
+void ActivityWindow::useOptionsMenu(QMenu& menu) {
+  installOptionsPopup(*this, menu);
+  connect(&menu, &QMenu::aboutToShow, this, [this] { followActivityWindow(*this, context_); });
+}
+
+void ActivityWindow::openShared(DialogMember replacement, void (*real)(WindowContext&)) {
+  const SharedDialogTable* table = context_.dialogs;
+  if (table != nullptr && table->*replacement) {
+    (table->*replacement)(context_);
+  } else {
+    real(context_);
+  }
+}
+
+void ActivityWindow::openInstructions(int page) {
+  runDialog([this, page] {
+    context_.services.setPointer(core::Pointer::Busy);
+    context_.state.instructionsPage = static_cast<std::int16_t>(page);
+    openShared(&SharedDialogTable::instructions, shell::openInstructions);
+  });
+}
+
+void ActivityWindow::openSoundSettings() {
+  runDialog([this] { openShared(&SharedDialogTable::soundSettings, shell::openSoundSettings); });
+}
+
+void ActivityWindow::openHelpText(int page) {
+  runDialog([this, page] {
+    context_.services.setPointer(core::Pointer::Busy);
+    context_.state.helpPage = static_cast<std::int16_t>(page);
+    openShared(&SharedDialogTable::helpText, shell::openHelpText);
+  });
+}
+
+void ActivityWindow::openPrintOptions() {
+  runDialog([this] { openShared(&SharedDialogTable::printOptions, shell::openPrintOptions); });
+}
+
+void ActivityWindow::reject() { requestClose(CloseRequest::Exit); }
+
+void ActivityWindow::closeEvent(QCloseEvent* event) {
+  // Closing happens through done(), once the exit questions are answered.
+  event->ignore();
+  requestClose(CloseRequest::CloseBox);
+}
+
+void ActivityWindow::requestClose(CloseRequest request) {
+  if (closing_) return;
+  // Exit asks its questions even when the close box asked first.
+  if (request == CloseRequest::Exit || pendingClose_ == CloseRequest::None) pendingClose_ = request;
+  // Never destroyed in the middle of a pause, a sound or an animation.
+  if (operationRunning()) return;
+  closeWhenIdle();
+}
+
+void ActivityWindow::closeWhenIdle() {
+  const CloseRequest request = pendingClose_;
+  pendingClose_ = CloseRequest::None;
+  if (request == CloseRequest::None || closing_) return;
+  closing_ = true;
+  for (const auto& timer : heldTimers_) {
+    if (timer) timer->stop();
+  }
+  followActivityWindow(*this, context_);
+  const bool asks = request == CloseRequest::Exit || closeBox_ == CloseBox::Asks;
+  if (asks && game_ != nullptr) {
+    ++runDepth_;
+    const bool leave = game_->confirmExit();
+    --runDepth_;
+    if (!leave) {
+      closing_ = false;
+      renderView();
+      return;
+    }
+  }
+  core::closeAllFiles();
+  done(QDialog::Rejected);
+}
+
+void ActivityWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  context_.services.setPointer(core::Pointer::Normal);
+}
+
+void ActivityWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    context_.services.setPointer(core::Pointer::Normal);
+  }
+}
+
+}  // namespace shell
