@@ -4,22 +4,10 @@
 #include "activities/scrambler/ScramblerText.h"
 #include "activities/scrambler/SecondsAnswer.h"
 #include "core/AnswerSound.h"
+#include "core/SettingsStore.h"
 #include "core/StandardMessages.h"
 
 namespace scrambler {
-
-// Marks the game busy for the length of one operation, so that a timer tick
-// delivered while a sound plays or the pointer slides cannot start a second one.
-class ScramblerGame::Operation {
- public:
-  explicit Operation(bool& busy) : busy_(busy) { busy_ = true; }
-  ~Operation() { busy_ = false; }
-  Operation(const Operation&) = delete;
-  Operation& operator=(const Operation&) = delete;
-
- private:
-  bool& busy_;
-};
 
 namespace {
 
@@ -28,16 +16,15 @@ std::string playerText(int player) { return "Player " + std::to_string(player); 
 }  // namespace
 
 ScramblerGame::ScramblerGame(core::Services& services, const core::ProgramState& state, std::string wordFileName)
-    : services_(services), state_(state), wordFileName_(std::move(wordFileName)) {}
-
-void ScramblerGame::publish() {
-  if (publish_) publish_();
-}
+    : services_(services),
+      state_(state),
+      wordFileName_(std::move(wordFileName)),
+      colorPrompt_(services, core::PanelColorWindow::WordScrambler) {}
 
 std::string ScramblerGame::word() const { return toUtf8(word_); }
 std::string ScramblerGame::typed() const { return toUtf8(typed_); }
 
-bool ScramblerGame::optionsOffered() const { return !inPlay_ && !busy_; }
+bool ScramblerGame::optionsOffered() const { return !inPlay_ && !operationRunning(); }
 
 FocusTarget ScramblerGame::attemptFocus() const {
   if (!inPlay_) return FocusTarget::StartButton;
@@ -46,8 +33,9 @@ FocusTarget ScramblerGame::attemptFocus() const {
 
 // ---------------------------------------------------------------- loading
 
-bool ScramblerGame::load() {
+bool ScramblerGame::open() {
   view_ = ScramblerView{};
+  view_.panelColor = core::readPanelColor(core::SettingRole::ScramblerPanelColor, services_.buttonFaceColor());
   view_.pointerRow = AttemptRow::First;  // the pointer's design place, level with the first row
   tables_ = {};
   loaded_ = false;
@@ -94,6 +82,7 @@ void ScramblerGame::applyPlayers(int players) {
   view_.players = players;
   view_.accuracyPercent = 0;
   view_.startCaption = "&Start";
+  view_.nextMenuShown = false;
   view_.scrambledText = "Scrambled Word";
   showIdleBoxes();
   view_.infoText.clear();
@@ -167,7 +156,7 @@ void ScramblerGame::setTimer(TimerOption option) {
 }
 
 void ScramblerGame::setHelp(bool on) {
-  if (!loaded_ || busy_) return;
+  if (!loaded_ || operationRunning()) return;
   helpOn_ = on;
   view_.helpOn = on;
   if (!on) {
@@ -175,16 +164,16 @@ void ScramblerGame::setHelp(bool on) {
   } else {
     view_.helpText = attempt_ == Attempt::Second ? help_ : "Help Information will be Displayed Here.";
   }
-  view_.focus = attemptFocus();
+  requestFocus(view_.focus, attemptFocus());
   publish();
 }
 
 void ScramblerGame::setPanels(bool on) {
-  if (!loaded_ || busy_) return;
+  if (!loaded_ || operationRunning()) return;
   panelsOn_ = on;
   view_.panelsOn = on;
   if (!on) view_.smileShown = false;
-  view_.focus = attemptFocus();
+  requestFocus(view_.focus, attemptFocus());
   publish();
 }
 
@@ -229,9 +218,11 @@ void ScramblerGame::showTypedAttempt() {
 // ---------------------------------------------------------------- Start / Next
 
 void ScramblerGame::start() {
-  if (!loaded_ || inPlay_ || busy_) return;
-  Operation operation(busy_);
+  if (!loaded_ || inPlay_) return;
+  operation([this] { startNow(); });
+}
 
+void ScramblerGame::startNow() {
   view_.smileShown = false;
   view_.pointerRow = AttemptRow::First;
   view_.pointerDropTwips = 0;
@@ -261,7 +252,7 @@ void ScramblerGame::start() {
   view_.checkEnabled = true;
   attempt_ = Attempt::First;
   if (timerOption_ == TimerOption::On && secondsPending_) askForSeconds();
-  view_.focus = FocusTarget::FirstBox;
+  requestFocus(view_.focus, FocusTarget::FirstBox);
   if (timerOption_ == TimerOption::On) {
     restartCountdown();
   } else {
@@ -270,6 +261,7 @@ void ScramblerGame::start() {
   view_.infoText = players_ == 1 ? "Please Type First Attempt" : playerText(currentPlayer_) + " Please Type First Attempt";
   view_.infoTone = InfoTone::Normal;
   view_.startCaption = "&Next";
+  view_.nextMenuShown = true;
   inPlay_ = true;
   view_.wordInPlay = true;
   refreshGauge();
@@ -306,17 +298,19 @@ void ScramblerGame::restartCountdown() {
 void ScramblerGame::stopCountdown() { view_.countdownRunning = false; }
 
 void ScramblerGame::tick() {
-  if (!loaded_ || !inPlay_ || busy_ || !view_.countdownRunning) return;
-  --remaining_;
-  if (remaining_ >= 10) {
-    view_.countdownText = std::to_string(remaining_);
-    if (remaining_ == 10) view_.countdownBarPercent = 100;
-  } else {
-    view_.countdownText = "0" + std::to_string(remaining_);
-    view_.countdownBarPercent = barBase_ > 0 ? remaining_ * 100 / barBase_ : 0;
-  }
-  publish();
-  if (remaining_ <= 0) check();
+  if (!loaded_ || !inPlay_ || !view_.countdownRunning) return;
+  operation([this] {
+    --remaining_;
+    if (remaining_ >= 10) {
+      view_.countdownText = std::to_string(remaining_);
+      if (remaining_ == 10) view_.countdownBarPercent = 100;
+    } else {
+      view_.countdownText = "0" + std::to_string(remaining_);
+      view_.countdownBarPercent = barBase_ > 0 ? remaining_ * 100 / barBase_ : 0;
+    }
+    publish();
+    if (remaining_ <= 0) checkNow();
+  });
 }
 
 // ---------------------------------------------------------------- typing and checking
@@ -324,7 +318,7 @@ void ScramblerGame::tick() {
 void ScramblerGame::key(char32_t code) {
   constexpr char32_t kBackspace = 8;
   constexpr char32_t kSpace = 32;
-  if (!loaded_ || !inPlay_ || busy_) return;
+  if (!loaded_ || !inPlay_ || operationRunning()) return;
   if (code == kBackspace && typed_.empty()) return;
   // Other control characters (Ctrl+letter and the like) would enter invisible
   // letters that can never match a word.
@@ -345,8 +339,11 @@ void ScramblerGame::key(char32_t code) {
 }
 
 void ScramblerGame::check() {
-  if (!loaded_ || !inPlay_ || busy_) return;
-  Operation operation(busy_);
+  if (!loaded_ || !inPlay_) return;
+  operation([this] { checkNow(); });
+}
+
+void ScramblerGame::checkNow() {
   if (timerOption_ == TimerOption::On) secondsPending_ = false;
   // Only the attempt being typed is compared: the box texts may still hold
   // the placeholder "Second Attempt", which is no answer.
@@ -365,7 +362,7 @@ void ScramblerGame::endWord() {
   view_.checkEnabled = false;
   stopCountdown();
   view_.startEnabled = true;
-  view_.focus = FocusTarget::StartButton;
+  requestFocus(view_.focus, FocusTarget::StartButton);
   view_.optionsEnabled = true;
 }
 
@@ -407,7 +404,7 @@ void ScramblerGame::wrongFirstAttempt() {
   attempt_ = Attempt::Second;
   typed_.clear();
   slidePointerDown();
-  view_.focus = FocusTarget::SecondBox;
+  requestFocus(view_.focus, FocusTarget::SecondBox);
   // The sound and the slide took time in which nobody could type: count
   // the second attempt's seconds from now.
   if (view_.countdownRunning) ++view_.countdownRestarts;
@@ -452,6 +449,21 @@ void ScramblerGame::passTurn() {
   view_.statusText = playerText(currentPlayer_);
   for (int i = 0; i < kMaxPlayers; ++i) view_.scoreBoxes[i].active = i + 1 == currentPlayer_;
   view_.turnRuleEnabled = true;
+}
+
+// ---------------------------------------------------------------- panel colour and exit
+
+void ScramblerGame::choosePanelColor() {
+  operation([this] {
+    if (auto color = colorPrompt_.choosePanelColor(view_.panelColor)) view_.panelColor = *color;
+  });
+}
+
+bool ScramblerGame::confirmExit() {
+  if (colorPrompt_.askToSave()) {
+    core::writeSettingText(core::SettingRole::ScramblerPanelColor, colorPrompt_.panelRecordText(view_.panelColor));
+  }
+  return true;
 }
 
 }  // namespace scrambler

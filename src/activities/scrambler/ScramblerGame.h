@@ -4,12 +4,13 @@
 // turn rules, the optional countdown and help line. The window forwards the
 // user's commands here and renders view() whenever the game publishes.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "activities/scrambler/ScramblerView.h"
 #include "activities/scrambler/ScramblerWordFile.h"
 #include "activities/scrambler/ScramblerWordTable.h"
+#include "core/ActivityGame.h"
+#include "core/PanelColorPrompt.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -32,18 +33,16 @@ inline constexpr const char* kSecondsPrompt =
     "(Between 3 and 30).";
 inline constexpr const char* kSecondsTitle = "Timer Option";
 
-class ScramblerGame {
+class ScramblerGame : public core::ActivityGame<ScramblerView> {
  public:
   ScramblerGame(core::Services& services, const core::ProgramState& state, std::string wordFileName = kWordFileName);
 
-  // Called after each change the window must show (before every sound,
-  // message and animation step, and at the end of every operation).
-  void setPublisher(std::function<void()> publisher) { publish_ = std::move(publisher); }
-  const ScramblerView& view() const { return view_; }
-
-  // Start values and default options, then the word file. False (after the
-  // loading-error message) when the file is missing or cannot be played.
-  bool load();
+  // Start values and default options, the panel colour, then the word file.
+  // False (after the loading-error message) when the file is missing or
+  // cannot be played.
+  bool open() override;
+  // Exit and the close box: asks whether to save a changed panel colour.
+  bool confirmExit() override;
 
   // Options: players, turn rule, level and timer only while no word is in
   // play (the turn rule only with two or more players); help and View
@@ -59,10 +58,7 @@ class ScramblerGame {
   void key(char32_t code); // a typed character; 8 is Backspace
   void check();            // Check, Enter, or a click on an attempt box
   void tick();             // once a second while the countdown runs
-
-  // True while an operation (sound, message, pointer slide) is under way;
-  // commands arriving meanwhile are ignored.
-  bool busy() const { return busy_; }
+  void choosePanelColor(); // the shared colour dialogue
 
   // The state behind the view, for tests and the window's bookkeeping.
   int level() const { return level_; }
@@ -80,9 +76,6 @@ class ScramblerGame {
   const ScramblerWordTable& table(int level) const { return tables_.at(level - 1); }
 
  private:
-  class Operation;
-
-  void publish();
   void applyPlayers(int players);
   void applyLevel(int level);
   void applyTimer(TimerOption option);
@@ -100,17 +93,17 @@ class ScramblerGame {
   void rightAnswer();
   void wrongFirstAttempt();
   void wrongSecondAttempt();
+  void startNow();
+  void checkNow();
   FocusTarget attemptFocus() const;
   bool optionsOffered() const;
 
   core::Services& services_;
   const core::ProgramState& state_;
   std::string wordFileName_;
-  std::function<void()> publish_;
-  ScramblerView view_;
+  core::PanelColorPrompt colorPrompt_;
   std::array<ScramblerWordTable, kLevelCount> tables_;
   bool loaded_ = false;
-  bool busy_ = false;
 
   int level_ = 1;
   int players_ = 1;

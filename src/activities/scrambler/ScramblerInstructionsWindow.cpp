@@ -5,10 +5,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "activities/scrambler/ScramblerControlNames.h"
 #include "activities/scrambler/ScramblerInstructionTexts.h"
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
 #include "shell/WindowPlacement.h"
+#include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -37,8 +39,8 @@ QLabel* label(QWidget* parent, const char* content, QRect geometry, bool heading
 
 }  // namespace
 
-Form18::Form18(shell::WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-  setObjectName("Form18");
+ScramblerInstructionsWindow::ScramblerInstructionsWindow(shell::WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+  setObjectName(names::kInstructionsWindow);
   setWindowTitle(text::kTitle);
   setModal(true);
   setFixedSize(kWindowSize);
@@ -51,11 +53,11 @@ Form18::Form18(shell::WindowContext& context, QWidget* parent) : QDialog(parent)
   createTexts();
   createDemonstration();
 
-  command1_ = new QPushButton("OK", this);
-  command1_->setObjectName("Command1");
-  command1_->setGeometry(kWindowSize.width() / 2 - 50, 458, 100, 28);
-  command1_->setDefault(true);
-  connect(command1_, &QPushButton::clicked, this, &QDialog::accept);  // Esc closes through reject
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName(names::kInstructionsOk);
+  okButton_->setGeometry(kWindowSize.width() / 2 - 50, 458, 100, 28);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);  // Esc closes through reject
 
   popup_ = new QMenu(this);
   popup_->addAction("OK", this, &QDialog::accept);
@@ -66,7 +68,7 @@ Form18::Form18(shell::WindowContext& context, QWidget* parent) : QDialog(parent)
   showDemoLevel(1);
 }
 
-void Form18::createTexts() {
+void ScramblerInstructionsWindow::createTexts() {
   label(this, text::kObjectiveHeading, QRect(10, 8, 150, 20), true);
   label(this, text::kObjective, QRect(kTextLeft, 8, kTextWidth, 36));
   label(this, text::kHowToUseHeading, QRect(10, 46, 150, 20), true);
@@ -79,52 +81,52 @@ void Form18::createTexts() {
   label(this, text::kNote, QRect(10, 430, 620, 20));
 }
 
-void Form18::createDemonstration() {
-  auto* levelFrame = new shell::Frame3D("&Difficulty Level", this, "Frame3D1");
+void ScramblerInstructionsWindow::createDemonstration() {
+  auto* levelFrame = new shell::Frame3D("&Difficulty Level", this, names::kDemoLevelFrame);
   levelFrame->setGeometry(10, 154, 150, 62);
   for (int i = 0; i < 6; ++i) {
-    levelOptions_[i] = new shell::Option3D(QString::number(i + 1), levelFrame, QString("Option3D1(%1)").arg(i));
+    levelOptions_[i] = new shell::Option3D(QString::number(i + 1), levelFrame, shell::arrayName(names::kDemoLevelOption, i));
     levelOptions_[i]->setGeometry(8 + 46 * (i % 3), 18 + 20 * (i / 3), 40, 20);
     connect(levelOptions_[i], &QRadioButton::clicked, this, [this, i] { showDemoLevel(i + 1); });
   }
   levelOptions_[0]->setChecked(true);
 
   // These two only show what the real options look like.
-  auto* helpDisplay = new shell::Check3D("H&elp Display", this, "Check3D1");
+  auto* helpDisplay = new shell::Check3D("H&elp Display", this, names::kDemoHelpDisplay);
   helpDisplay->setGeometry(10, 222, 150, 22);
-  auto* playerFrame = new shell::Frame3D("P&layer Option", this, "Frame1");
+  auto* playerFrame = new shell::Frame3D("P&layer Option", this, names::kDemoTurnRuleFrame);
   playerFrame->setGeometry(10, 362, 150, 62);
-  auto* untilWrong = new shell::Option3D("Until Wrong", playerFrame, "Option3D4(0)");
+  auto* untilWrong = new shell::Option3D("Until Wrong", playerFrame, shell::arrayName(names::kTurnRuleOption, 0));
   untilWrong->setGeometry(8, 18, 130, 20);
   untilWrong->setChecked(true);
-  auto* nextPlayer = new shell::Option3D("Next Player", playerFrame, "Option3D4(1)");
+  auto* nextPlayer = new shell::Option3D("Next Player", playerFrame, shell::arrayName(names::kTurnRuleOption, 1));
   nextPlayer->setGeometry(8, 38, 130, 20);
 
-  viewPanels_ = new shell::Check3D("&View Panels", this, "Check3D2");
+  viewPanels_ = new shell::Check3D("&View Panels", this, names::kDemoViewPanels);
   viewPanels_->setGeometry(10, 250, 150, 22);
   viewPanels_->setChecked(true);
-  gaugeBox_ = new shell::Panel3D(this, "Panel3D17");
+  gaugeBox_ = new shell::Panel3D(this, names::kDemoGaugeBox);
   gaugeBox_->setGeometry(10, 274, 118, 84);
   gaugeBox_->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
   gauge_ = new QProgressBar(gaugeBox_);
-  gauge_->setObjectName("Gauge1");
+  gauge_->setObjectName(names::kDemoGauge);
   gauge_->setGeometry(9, 40, 100, 36);
   gauge_->setRange(0, 100);
   gauge_->setTextVisible(false);
-  gaugeText_ = new shell::Panel3D(gauge_, "Panel3D21");
+  gaugeText_ = new shell::Panel3D(gauge_, names::kDemoGaugeText);
   gaugeText_->setGeometry(0, 0, 44, 16);
   gaugeText_->setBevel(shell::Panel3D::Bevel::None);
   connect(viewPanels_, &QCheckBox::toggled, gaugeBox_, &QWidget::setVisible);
 }
 
-void Form18::showDemoLevel(int level) {
+void ScramblerInstructionsWindow::showDemoLevel(int level) {
   gaugeBox_->setCaption("Level " + std::to_string(level) + "\rWords Used");
   const int percent = level == 1 ? 20 : 0;
   gauge_->setValue(percent);
   gaugeText_->setCaption(QString("%1%").arg(percent));
 }
 
-void Form18::showEvent(QShowEvent* event) {
+void ScramblerInstructionsWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The percent text centred on the gauge, with the design's 30 and 75 twips.
   int left = gauge_->width() / 2 - gaugeText_->width() / 2 + shell::px(30);

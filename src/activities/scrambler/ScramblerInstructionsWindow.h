@@ -1,5 +1,5 @@
 #pragma once
-// Form18, "Word Scrambler Instructions": a fixed page of instructions with
+// "Word Scrambler Instructions": a fixed page of instructions with
 // a small working demonstration of the level gauge and View Panels.
 #include <QDialog>
 #include <array>
@@ -18,10 +18,10 @@ class Panel3D;
 
 namespace scrambler {
 
-class Form18 : public QDialog {
+class ScramblerInstructionsWindow : public QDialog {
   Q_OBJECT
  public:
-  Form18(shell::WindowContext& context, QWidget* parent);
+  ScramblerInstructionsWindow(shell::WindowContext& context, QWidget* parent);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -38,7 +38,7 @@ class Form18 : public QDialog {
   QProgressBar* gauge_ = nullptr;
   shell::Panel3D* gaugeText_ = nullptr;
   shell::Check3D* viewPanels_ = nullptr;
-  QPushButton* command1_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace scrambler

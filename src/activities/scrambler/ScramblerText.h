@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/Utf8.h"
+
 namespace scrambler {
 
 // Malformed UTF-8 bytes become U+FFFD, one per byte, so nothing is lost silently.
-std::u32string toCharacters(std::string_view utf8);
-std::string toUtf8(std::u32string_view characters);
+inline std::u32string toCharacters(std::string_view utf8) { return core::toCodePoints(utf8); }
+using core::toUtf8;
 
 // The capital form of a typed character, as the 8-bit code page knows it
 // (a-z, the accented small letters, and the few extra letters of Windows-1252).

@@ -5,6 +5,9 @@
 #include <array>
 #include <string>
 
+#include "core/ActivityGame.h"
+#include "core/Color.h"
+
 namespace scrambler {
 
 enum class AttemptRow { None, First, Second };
@@ -21,10 +24,12 @@ struct ScoreBoxView {
   bool active = false;      // inactive boxes are drawn greyed
   bool scoreShown = false;  // from the player's first right answer on
   std::string scoreText;
+  bool operator==(const ScoreBoxView&) const = default;
 };
 
 struct ScramblerView {
   bool loadFailed = false;  // the word file could not be used: the window closes
+  core::Color panelColor = core::kLightGrey;  // the content panel behind the picture
 
   std::string scrambledText = "Scrambled Word";
   std::string firstText = "First Attempt";
@@ -76,7 +81,10 @@ struct ScramblerView {
   bool checkEnabled = false;
   bool wordInPlay = false;       // keys and checks accepted; tab order shrinks
   std::string startCaption = "&Start";
-  FocusTarget focus = FocusTarget::StartButton;
+  bool nextMenuShown = false;  // the menu offers "&Next" instead of "&Start"
+  core::FocusRequest<FocusTarget> focus;
+
+  bool operator==(const ScramblerView&) const = default;
 };
 
 }  // namespace scrambler

@@ -1,11 +1,10 @@
 #include "activities/scrambler/ScramblerWindow.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,17 +12,19 @@
 #include <QVBoxLayout>
 
 #include "activities/scrambler/AttemptBox.h"
+#include "activities/scrambler/ScramblerControlNames.h"
 #include "activities/scrambler/ScramblerInstructionsWindow.h"
-#include "core/OpenDataFile.h"
-#include "core/SettingsStore.h"
-#include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
-#include "shell/SharedDialogs.h"
 #include "shell/WindowPlacement.h"
+#include "shell/widgets/ChoiceGroup.h"
+#include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
 namespace scrambler {
+
+using shell::arrayName;
+
 namespace {
 
 using shell::Panel3D;
@@ -36,6 +37,8 @@ constexpr int kLeftShiftTwips = 45;
 constexpr QSize kContentSize(640, 440);
 constexpr int kFirstRowTop = 68;
 constexpr int kGuideBoxTop = 64;
+// The "Type=>" pointer's home inside the guide box: level with the first row.
+constexpr QRect kPointerHome(6, kFirstRowTop - kGuideBoxTop + 5, 66, 30);
 // Score boxes: one player above each other, more players side by side (twips).
 constexpr int kSingleLeft = 575;
 constexpr std::array<int, 2> kSingleTops = {275, 875};
@@ -47,8 +50,6 @@ const core::Color kWhiteRow = 0xFFFFFF;
 const core::Color kGreyRow = 0xC0C0C0;
 // Unchosen options are white: a dark frame keeps them readable.
 const core::Color kFrameBack = core::kPalette[8];
-
-QString optionName(const char* base, int index) { return QString("%1(%2)").arg(base).arg(index); }
 
 Panel3D* panel(QWidget* parent, const QString& name, QRect geometry, Panel3D::Bevel bevel = Panel3D::Bevel::Raised) {
   auto* p = new Panel3D(parent, name);
@@ -82,34 +83,76 @@ core::Color toneColor(InfoTone tone) {
 
 }  // namespace
 
-Form6::Form6(shell::WindowContext& context)
-    : QDialog(context.mainWindow),
-      context_(context),
-      game_(context.services, context.state),
-      colorPrompt_(context.services, core::PanelColorWindow::WordScrambler) {
-  setObjectName("Form6");
+// The countdown digits stand over the bar, half on its blue fill and half on
+// the grey rest: each part of the digits takes the colour readable on the
+// ground behind it.
+class CountdownDigits : public QLabel {
+ public:
+  explicit CountdownDigits(QWidget* parent) : QLabel(parent) {}
+  void setCountdown(const QString& text, int fillPercent) {
+    if (text == this->text() && fillPercent == fill_) return;
+    fill_ = fillPercent;
+    setText(text);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setFont(font());
+    const int filledWidth = width() * fill_ / 100;
+    p.setClipRect(0, 0, filledWidth, height());
+    p.setPen(Qt::white);
+    p.drawText(rect(), Qt::AlignCenter, text());
+    p.setClipRect(filledWidth, 0, width() - filledWidth, height());
+    p.setPen(Qt::black);
+    p.drawText(rect(), Qt::AlignCenter, text());
+  }
+
+ private:
+  int fill_ = 0;
+};
+
+ScramblerWindow::ScramblerWindow(shell::WindowContext& context)
+    : ActivityWindow(context, CloseBox::Asks), game_(context.services, context.state) {
+  setObjectName(names::kWindow);
   setWindowTitle("Word Scrambler Activity");
-  setModal(true);
+  createChoices();
   createMenus();
   createContentPanel();
   connectControls();
-  timer1_.setInterval(1000);
-  connect(&timer1_, &QTimer::timeout, this, [this] { run([this] { game_.tick(); }); });
+  countdownTimer_.setObjectName(names::kCountdownTimer);
+  countdownTimer_.setInterval(1000);
+  connect(&countdownTimer_, &QTimer::timeout, this, [this] { run([this] { game_.tick(); }); });
+  holdDuringDialogs(countdownTimer_);
 
-  game_.setPublisher([this] { render(); });
-  game_.load();
-  pointerHomeTop_ = panel3D20_->y();
-  shell::placeOverMain(*this, *panel3D4_, context_, kUpTwips, kLeftShiftTwips);
+  game_.subscribe([this](const ScramblerView&) { renderView(); });
+  start(game_);
+  shell::placeOverMain(*this, *contentPanel_, context, kUpTwips, kLeftShiftTwips);
   loadPicture();
-  applyColors();
-  render();
+  applyFixedColors();
+  renderView();
 }
 
-Form6::~Form6() { timer1_.stop(); }
+ScramblerWindow::~ScramblerWindow() {
+  countdownTimer_.stop();
+  game_.subscribe(nullptr);
+}
 
 // ---------------------------------------------------------------- building
 
-void Form6::createMenus() {
+void ScramblerWindow::createChoices() {
+  playerChoices_ = new shell::ChoiceGroup(this, [this](int i) { run([this, i] { game_.setPlayers(i + 1); }); });
+  levelChoices_ = new shell::ChoiceGroup(this, [this](int i) { run([this, i] { game_.setLevel(i + 1); }); });
+  turnRuleChoices_ = new shell::ChoiceGroup(this, [this](int i) {
+    run([this, i] { game_.setTurnRule(i == 0 ? TurnRule::UntilWrong : TurnRule::NextPlayer); });
+  });
+  timerChoices_ = new shell::ChoiceGroup(this, [this](int i) {
+    run([this, i] { game_.setTimer(i == 0 ? TimerOption::Off : TimerOption::On); });
+  });
+}
+
+void ScramblerWindow::createMenus() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -121,298 +164,281 @@ void Form6::createMenus() {
   layout->addWidget(area_);
 
   optionsMenu_ = menuBar_->addMenu("&Options");
-  optionsMenu_->addAction("Panel C&olor", this, &Form6::choosePanelColor);
+  optionsMenu_->addAction("Panel C&olor", this, [this] { runDialog([this] { game_.choosePanelColor(); }); });
   optionsMenu_->addSeparator();
 
   playersMenu_ = optionsMenu_->addMenu("&Players");
-  auto* playersGroup = new QActionGroup(this);
-  for (int i = 0; i < 4; ++i) {
-    playerItems_[i] = playersMenu_->addAction(QString("&%1").arg(i + 1));
-    playerItems_[i]->setCheckable(true);
-    playersGroup->addAction(playerItems_[i]);
-    connect(playerItems_[i], &QAction::triggered, this, [this, i] { run([this, i] { game_.setPlayers(i + 1); }, false); });
-  }
+  for (int i = 0; i < 4; ++i) playerChoices_->add(i, nullptr, playersMenu_->addAction(QString("&%1").arg(i + 1)));
   turnRuleMenu_ = optionsMenu_->addMenu("P&layer Option");
-  auto* ruleGroup = new QActionGroup(this);
-  const std::array<std::pair<const char*, TurnRule>, 2> rules = {
-      {{"&Until Wrong", TurnRule::UntilWrong}, {"&Next Player", TurnRule::NextPlayer}}};
-  for (int i = 0; i < 2; ++i) {
-    turnRuleItems_[i] = turnRuleMenu_->addAction(rules[i].first);
-    turnRuleItems_[i]->setCheckable(true);
-    ruleGroup->addAction(turnRuleItems_[i]);
-    TurnRule rule = rules[i].second;
-    connect(turnRuleItems_[i], &QAction::triggered, this, [this, rule] { run([this, rule] { game_.setTurnRule(rule); }, false); });
-  }
+  turnRuleChoices_->add(0, nullptr, turnRuleMenu_->addAction("&Until Wrong"));
+  turnRuleChoices_->add(1, nullptr, turnRuleMenu_->addAction("&Next Player"));
   levelMenu_ = optionsMenu_->addMenu("&Difficulty Level");
-  auto* levelGroup = new QActionGroup(this);
-  for (int i = 0; i < 6; ++i) {
-    levelItems_[i] = levelMenu_->addAction(QString("&%1").arg(i + 1));
-    levelItems_[i]->setCheckable(true);
-    levelGroup->addAction(levelItems_[i]);
-    connect(levelItems_[i], &QAction::triggered, this, [this, i] { run([this, i] { game_.setLevel(i + 1); }, false); });
-  }
+  for (int i = 0; i < 6; ++i) levelChoices_->add(i, nullptr, levelMenu_->addAction(QString("&%1").arg(i + 1)));
   optionsMenu_->addSeparator();
   checkItem_ = optionsMenu_->addAction("&Check", this, [this] { run([this] { game_.check(); }); });
+  // One ticked item switches the timer on and off.
   timerItem_ = optionsMenu_->addAction("&Timer");
   timerItem_->setCheckable(true);
   connect(timerItem_, &QAction::triggered, this, [this] {
-    TimerOption other = game_.view().timer == TimerOption::On ? TimerOption::Off : TimerOption::On;
-    run([this, other] { game_.setTimer(other); }, false);
+    const TimerOption other = game_.view().timer == TimerOption::On ? TimerOption::Off : TimerOption::On;
+    run([this, other] { game_.setTimer(other); });
   });
   optionsMenu_->addSeparator();
-  // These two switch their check boxes, whose clicks do the work.
-  helpDisplayItem_ = optionsMenu_->addAction("H&elp Display", this, [this] { check3D1_->click(); });
+  helpDisplayItem_ = optionsMenu_->addAction("H&elp Display", this, [this] {
+    const bool on = !game_.view().helpOn;
+    run([this, on] { game_.setHelp(on); });
+  });
   helpDisplayItem_->setCheckable(true);
-  viewPanelsItem_ = optionsMenu_->addAction("&View Panels", this, [this] { check3D2_->click(); });
+  viewPanelsItem_ = optionsMenu_->addAction("&View Panels", this, [this] {
+    const bool on = !game_.view().panelsOn;
+    run([this, on] { game_.setPanels(on); });
+  });
   viewPanelsItem_->setCheckable(true);
   optionsMenu_->addSeparator();
   startItem_ = optionsMenu_->addAction("&Start", this, [this] { run([this] { game_.start(); }); });
   nextItem_ = optionsMenu_->addAction("&Next", this, [this] { run([this] { game_.start(); }); });
   optionsMenu_->addSeparator();
-  optionsMenu_->addAction("So&und", this, &Form6::chooseSound);
+  optionsMenu_->addAction("So&und", this, [this] { openSoundSettings(); });
   optionsMenu_->addSeparator();
-  optionsMenu_->addAction("E&xit", this, &Form6::reject);
-  connect(optionsMenu_, &QMenu::aboutToShow, this, [this] { shell::followActivityWindow(*this, context_); });
+  optionsMenu_->addAction("E&xit", this, &ScramblerWindow::reject);
 
-  menuBar_->addAction("&Help", this, &Form6::showInstructions);
-  shell::installOptionsPopup(*this, *optionsMenu_);
+  menuBar_->addAction("&Help", this, &ScramblerWindow::showInstructions);
+  useOptionsMenu(*optionsMenu_);
 }
 
-void Form6::createContentPanel() {
-  panel3D4_ = panel(area_, "Panel3D4", QRect(QPoint(0, 0), kContentSize));
-  image2_ = new QLabel(panel3D4_);
-  image2_->setObjectName("Image2");
-  image2_->setGeometry(panel3D4_->rect().adjusted(2, 2, -2, -2));
-  image2_->setScaledContents(true);
-  image2_->lower();
+void ScramblerWindow::createContentPanel() {
+  contentPanel_ = panel(area_, names::kContentPanel, QRect(QPoint(0, 0), kContentSize));
+  backgroundPicture_ = new QLabel(contentPanel_);
+  backgroundPicture_->setObjectName(names::kBackgroundPicture);
+  backgroundPicture_->setGeometry(contentPanel_->rect().adjusted(2, 2, -2, -2));
+  backgroundPicture_->setScaledContents(true);
+  backgroundPicture_->lower();
 
-  panel3D1_ = panel(panel3D4_, "Panel3D1", QRect(10, 8, 620, 50), Panel3D::Bevel::Inset);
-  QFont big = panel3D1_->font();
+  scrambledWord_ = panel(contentPanel_, names::kScrambledWord, QRect(10, 8, 620, 50), Panel3D::Bevel::Inset);
+  QFont big = scrambledWord_->font();
   big.setPointSize(22);
   big.setBold(true);
-  panel3D1_->setFont(big);
+  scrambledWord_->setFont(big);
   createAttemptArea();
 
-  panel3D2_ = panel(panel3D4_, "Panel3D2", QRect(10, 166, 620, 30), Panel3D::Bevel::Inset);
-  panel3D3_ = panel(panel3D4_, "Panel3D3", QRect(10, 200, 620, 30), Panel3D::Bevel::Inset);
-  panel3D3_->setBackColor(core::kBlack);  // the coloured information texts need a dark ground
-  QFont infoFont = panel3D3_->font();
+  helpLine_ = panel(contentPanel_, names::kHelpLine, QRect(10, 166, 620, 30), Panel3D::Bevel::Inset);
+  infoLine_ = panel(contentPanel_, names::kInfoLine, QRect(10, 200, 620, 30), Panel3D::Bevel::Inset);
+  infoLine_->setBackColor(core::kBlack);  // the coloured information texts need a dark ground
+  QFont infoFont = infoLine_->font();
   infoFont.setBold(true);
-  panel3D3_->setFont(infoFont);
+  infoLine_->setFont(infoFont);
   createBottomBar();
 }
 
-void Form6::createAttemptArea() {
-  panel3D15_ = panel(panel3D4_, "Panel3D15", QRect(136, kFirstRowTop, 368, 40));
-  command3D1_ = new AttemptBox(panel3D15_, "Command3D1");
-  command3D1_->setGeometry(6, 5, 356, 30);
-  panel3D16_ = panel(panel3D4_, "Panel3D16", QRect(136, kFirstRowTop + px(kPointerSlideTwips), 368, 40));
-  command3D2_ = new AttemptBox(panel3D16_, "Command3D2");
-  command3D2_->setGeometry(6, 5, 356, 30);
+void ScramblerWindow::createAttemptArea() {
+  firstRow_ = panel(contentPanel_, names::kFirstRow, QRect(136, kFirstRowTop, 368, 40));
+  firstAttempt_ = new AttemptBox(firstRow_, names::kFirstAttempt);
+  firstAttempt_->setGeometry(6, 5, 356, 30);
+  secondRow_ = panel(contentPanel_, names::kSecondRow, QRect(136, kFirstRowTop + px(kPointerSlideTwips), 368, 40));
+  secondAttempt_ = new AttemptBox(secondRow_, names::kSecondAttempt);
+  secondAttempt_->setGeometry(6, 5, 356, 30);
 
-  panel3D19_ = panel(panel3D4_, "Panel3D19", QRect(10, kGuideBoxTop, 118, 96));
-  // The pointer's home: level with the first attempt row.
-  panel3D20_ = panel(panel3D19_, "Panel3D20", QRect(6, kFirstRowTop - kGuideBoxTop + 5, 66, 30));
-  panel3D20_->setCaption(QString("Type=>"));
-  QFont pointerFont = panel3D20_->font();
+  guideBox_ = panel(contentPanel_, names::kGuideBox, QRect(10, kGuideBoxTop, 118, 96));
+  typePointer_ = panel(guideBox_, names::kTypePointer, kPointerHome);
+  typePointer_->setCaption(QString("Type=>"));
+  QFont pointerFont = typePointer_->font();
   pointerFont.setBold(true);
-  panel3D20_->setFont(pointerFont);
-  panel3D7_ = panel(panel3D19_, "Panel3D7", QRect(78, 30, 36, 36), Panel3D::Bevel::None);
-  image1_ = new QLabel(panel3D7_);
-  image1_->setObjectName("Image1");
-  image1_->setGeometry(2, 2, 32, 32);
-  image1_->setPixmap(smilingFace());
-  panel3D7_->hide();
+  typePointer_->setFont(pointerFont);
+  smileFrame_ = panel(guideBox_, names::kSmileFrame, QRect(78, 30, 36, 36), Panel3D::Bevel::None);
+  smile_ = new QLabel(smileFrame_);
+  smile_->setObjectName(names::kSmile);
+  smile_->setGeometry(2, 2, 32, 32);
+  smile_->setPixmap(smilingFace());
+  smileFrame_->hide();
 
-  panel3D17_ = panel(panel3D4_, "Panel3D17", QRect(512, kGuideBoxTop, 118, 96));
-  panel3D17_->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
-  gauge1_ = new QProgressBar(panel3D17_);
-  gauge1_->setObjectName("Gauge1");
-  gauge1_->setGeometry(9, 48, 100, 40);
-  gauge1_->setRange(0, 100);
-  gauge1_->setTextVisible(false);
-  panel3D21_ = panel(gauge1_, "Panel3D21", QRect(0, 0, 44, 16), Panel3D::Bevel::None);
-  panel3D21_->setCaption(QString("0%"));
+  gaugeBox_ = panel(contentPanel_, names::kGaugeBox, QRect(512, kGuideBoxTop, 118, 96));
+  gaugeBox_->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  wordsUsedGauge_ = new QProgressBar(gaugeBox_);
+  wordsUsedGauge_->setObjectName(names::kGauge);
+  wordsUsedGauge_->setGeometry(9, 48, 100, 40);
+  wordsUsedGauge_->setRange(0, 100);
+  wordsUsedGauge_->setTextVisible(false);
+  gaugeText_ = panel(wordsUsedGauge_, names::kGaugeText, QRect(0, 0, 44, 16), Panel3D::Bevel::None);
+  gaugeText_->setCaption(QString("0%"));
 }
 
-void Form6::createBottomBar() {
-  panel3D5_ = panel(panel3D4_, "Panel3D5", QRect(10, 236, 620, 196));
+void ScramblerWindow::createBottomBar() {
+  bottomBar_ = panel(contentPanel_, names::kBottomBar, QRect(10, 236, 620, 196));
 
-  timerFrame_ = new shell::Frame3D("&Timer", panel3D5_, "Frame3D1(1)");
+  timerFrame_ = new shell::Frame3D("&Timer", bottomBar_, arrayName(names::kFrame, 1));
   timerFrame_->setGeometry(6, 4, 100, 92);
-  option3D2_[0] = new shell::Option3D("Off", timerFrame_, "Option3D2(0)");
-  option3D2_[0]->setGeometry(8, 20, 44, 20);
-  option3D2_[1] = new shell::Option3D("On", timerFrame_, "Option3D2(1)");
-  option3D2_[1]->setGeometry(52, 20, 44, 20);
-  panel3D13_ = panel(timerFrame_, "Panel3D13", QRect(8, 46, 84, 38), Panel3D::Bevel::Inset);
-  panel3D13_->setFillPercent(0);
-  panel3D13_->setFillColor(core::kPalette[9]);
-  label3_ = new QLabel(panel3D13_);
-  label3_->setObjectName("Label3");
-  label3_->setGeometry(panel3D13_->rect());
-  label3_->setAlignment(Qt::AlignCenter);
+  const char* timerCaptions[2] = {"Off", "On"};
+  for (int i = 0; i < 2; ++i) {
+    timerOptions_[i] = new shell::Option3D(timerCaptions[i], timerFrame_, arrayName(names::kTimerOption, i));
+    timerOptions_[i]->setGeometry(8 + 44 * i, 20, 44, 20);
+    timerChoices_->add(i, timerOptions_[i], nullptr);
+  }
+  countdownBar_ = panel(timerFrame_, names::kCountdownBar, QRect(8, 46, 84, 38), Panel3D::Bevel::Inset);
+  countdownBar_->setFillPercent(0);
+  countdownBar_->setFillColor(core::kPalette[9]);
+  countdownDigits_ = new CountdownDigits(countdownBar_);
+  countdownDigits_->setObjectName(names::kCountdownDigits);
+  countdownDigits_->setGeometry(countdownBar_->rect());
   QFont countdownFont("MS Sans Serif");
   countdownFont.setPointSizeF(13.5);
   countdownFont.setBold(true);
-  label3_->setFont(countdownFont);
+  countdownDigits_->setFont(countdownFont);
 
-  levelFrame_ = new shell::Frame3D("&Difficulty Level", panel3D5_, "Frame3D1(2)");
+  levelFrame_ = new shell::Frame3D("&Difficulty Level", bottomBar_, arrayName(names::kFrame, 2));
   levelFrame_->setGeometry(110, 4, 120, 92);
   for (int i = 0; i < 6; ++i) {
-    option3D3_[i] = new shell::Option3D(QString::number(i + 1), levelFrame_, optionName("Option3D3", i));
-    option3D3_[i]->setGeometry(8 + 38 * (i % 3), 24 + 30 * (i / 3), 36, 22);
+    levelOptions_[i] = new shell::Option3D(QString::number(i + 1), levelFrame_, arrayName(names::kLevelOption, i));
+    levelOptions_[i]->setGeometry(8 + 38 * (i % 3), 24 + 30 * (i / 3), 36, 22);
+    levelChoices_->add(i, levelOptions_[i], nullptr);
   }
 
-  buttonsPanel_ = panel(panel3D5_, "Panel3D6(0)", QRect(234, 4, 118, 188));
-  command1_ = new QPushButton("&Check", buttonsPanel_);
-  command1_->setObjectName("Command1");
-  command1_->setGeometry(8, 6, 102, 28);
-  command2_ = new QPushButton("&Start", buttonsPanel_);
-  command2_->setObjectName("Command2");
-  command2_->setGeometry(8, 38, 102, 28);
-  command3_ = new QPushButton("E&xit", buttonsPanel_);
-  command3_->setObjectName("Command3");
-  command3_->setGeometry(8, 70, 102, 28);
+  buttonBox_ = panel(bottomBar_, arrayName(names::kButtonBox, 0), QRect(234, 4, 118, 188));
+  checkButton_ = new QPushButton("&Check", buttonBox_);
+  checkButton_->setObjectName(names::kCheckButton);
+  checkButton_->setGeometry(8, 6, 102, 28);
+  startButton_ = new QPushButton("&Start", buttonBox_);
+  startButton_->setObjectName(names::kStartButton);
+  startButton_->setGeometry(8, 38, 102, 28);
+  exitButton_ = new QPushButton("E&xit", buttonBox_);
+  exitButton_->setObjectName(names::kExitButton);
+  exitButton_->setGeometry(8, 70, 102, 28);
   // Enter on a focused button presses it, as Space does.
-  for (QPushButton* b : {command1_, command2_, command3_}) b->setAutoDefault(true);
-  check3D1_ = new shell::Check3D("H&elp Display", buttonsPanel_, "Check3D1");
-  check3D1_->setGeometry(8, 110, 106, 22);
-  check3D2_ = new shell::Check3D("&View Panels", buttonsPanel_, "Check3D2");
-  check3D2_->setGeometry(8, 138, 106, 22);
+  for (QPushButton* b : {checkButton_, startButton_, exitButton_}) b->setAutoDefault(true);
+  helpDisplayBox_ = new shell::Check3D("H&elp Display", buttonBox_, names::kHelpDisplayBox);
+  helpDisplayBox_->setGeometry(8, 110, 106, 22);
+  viewPanelsBox_ = new shell::Check3D("&View Panels", buttonBox_, names::kViewPanelsBox);
+  viewPanelsBox_->setGeometry(8, 138, 106, 22);
 
-  playersFrame_ = new shell::Frame3D("&Players", panel3D5_, "Frame3D1(0)");
+  playersFrame_ = new shell::Frame3D("&Players", bottomBar_, arrayName(names::kFrame, 0));
   playersFrame_->setGeometry(6, 100, 100, 92);
   for (int i = 0; i < 4; ++i) {
-    option3D1_[i] = new shell::Option3D(QString::number(i + 1), playersFrame_, optionName("Option3D1", i));
-    option3D1_[i]->setGeometry(10 + 44 * (i % 2), 24 + 30 * (i / 2), 40, 22);
+    playerOptions_[i] = new shell::Option3D(QString::number(i + 1), playersFrame_, arrayName(names::kPlayerOption, i));
+    playerOptions_[i]->setGeometry(10 + 44 * (i % 2), 24 + 30 * (i / 2), 40, 22);
+    playerChoices_->add(i, playerOptions_[i], nullptr);
   }
-  frame1_ = new shell::Frame3D("P&layer Option ", panel3D5_, "Frame1");
-  frame1_->setGeometry(110, 100, 120, 92);
-  option3D4_[0] = new shell::Option3D("Until Wrong", frame1_, "Option3D4(0)");
-  option3D4_[0]->setGeometry(8, 26, 108, 22);
-  option3D4_[1] = new shell::Option3D("Next Player", frame1_, "Option3D4(1)");
-  option3D4_[1]->setGeometry(8, 54, 108, 22);
+  turnRuleFrame_ = new shell::Frame3D("P&layer Option ", bottomBar_, names::kTurnRuleFrame);
+  turnRuleFrame_->setGeometry(110, 100, 120, 92);
+  const char* ruleCaptions[2] = {"Until Wrong", "Next Player"};
+  for (int i = 0; i < 2; ++i) {
+    turnRuleOptions_[i] = new shell::Option3D(ruleCaptions[i], turnRuleFrame_, arrayName(names::kTurnRuleOption, i));
+    turnRuleOptions_[i]->setGeometry(8, 26 + 28 * i, 108, 22);
+    turnRuleChoices_->add(i, turnRuleOptions_[i], nullptr);
+  }
 
-  createPlayersBox(panel3D5_);
+  createPlayersBox(bottomBar_);
 }
 
-void Form6::createPlayersBox(QWidget* bar) {
-  playersBox_ = panel(bar, "Panel3D6(4)", QRect(356, 4, 258, 188));
+void ScramblerWindow::createPlayersBox(QWidget* bar) {
+  playersBox_ = panel(bar, arrayName(names::kButtonBox, 4), QRect(356, 4, 258, 188));
   playersBox_->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
   const std::array<const char*, 4> designCaptions = {"Score", "Accuracy", "Player 3", "Player 4"};
   for (int i = 0; i < 4; ++i) {
-    panel3D10_[i] = panel(playersBox_, optionName("Panel3D10", i), QRect(QPoint(px(kSideBySideLefts[i]), px(kSideBySideTop)), kScoreBoxSize));
-    panel3D10_[i]->setCaption(QString(designCaptions[i]));
-    panel3D10_[i]->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    panel3D8_[i] = panel(panel3D10_[i], optionName("Panel3D8", i), QRect(4, 17, 52, 18), Panel3D::Bevel::Inset);
+    scoreBoxes_[i] = panel(playersBox_, arrayName(names::kScoreBox, i),
+                           QRect(QPoint(px(kSideBySideLefts[i]), px(kSideBySideTop)), kScoreBoxSize));
+    scoreBoxes_[i]->setCaption(QString(designCaptions[i]));
+    scoreBoxes_[i]->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    scoreTexts_[i] = panel(scoreBoxes_[i], arrayName(names::kScoreText, i), QRect(4, 17, 52, 18), Panel3D::Bevel::Inset);
   }
-  panel3D18_ = panel(panel3D10_[1], "Panel3D18", QRect(4, 17, 52, 18), Panel3D::Bevel::Inset);
-  panel3D18_->setFillPercent(0);
-  panel3D18_->setFillColor(core::kPalette[10]);
+  accuracyBar_ = panel(scoreBoxes_[1], names::kAccuracyBar, QRect(4, 17, 52, 18), Panel3D::Bevel::Inset);
+  accuracyBar_->setFillPercent(0);
+  accuracyBar_->setFillColor(core::kPalette[10]);
 }
 
-void Form6::connectControls() {
-  connect(command1_, &QPushButton::clicked, this, [this] { run([this] { game_.check(); }); });
-  connect(command2_, &QPushButton::clicked, this, [this] { run([this] { game_.start(); }); });
-  connect(command3_, &QPushButton::clicked, this, &Form6::reject);
-  for (AttemptBox* box : {command3D1_, command3D2_}) {
+void ScramblerWindow::connectControls() {
+  connect(checkButton_, &QPushButton::clicked, this, [this] { run([this] { game_.check(); }); });
+  connect(startButton_, &QPushButton::clicked, this, [this] { run([this] { game_.start(); }); });
+  connect(exitButton_, &QPushButton::clicked, this, &ScramblerWindow::reject);
+  for (AttemptBox* box : {firstAttempt_, secondAttempt_}) {
     connect(box, &AttemptBox::typed, this, [this](char32_t code) { run([this, code] { game_.key(code); }); });
     connect(box, &AttemptBox::enterPressed, this, [this] { run([this] { game_.check(); }); });
     connect(box, &AttemptBox::clicked, this, [this] { run([this] { game_.check(); }); });
   }
-  connect(check3D1_, &QCheckBox::clicked, this, [this](bool on) { run([this, on] { game_.setHelp(on); }); });
-  connect(check3D2_, &QCheckBox::clicked, this, [this](bool on) { run([this, on] { game_.setPanels(on); }); });
-  for (int i = 0; i < 2; ++i) {
-    TimerOption option = i == 0 ? TimerOption::Off : TimerOption::On;
-    connect(option3D2_[i], &QRadioButton::clicked, this, [this, option] { run([this, option] { game_.setTimer(option); }, false); });
-    TurnRule rule = i == 0 ? TurnRule::UntilWrong : TurnRule::NextPlayer;
-    connect(option3D4_[i], &QRadioButton::clicked, this, [this, rule] { run([this, rule] { game_.setTurnRule(rule); }, false); });
-  }
-  for (int i = 0; i < 6; ++i) {
-    connect(option3D3_[i], &QRadioButton::clicked, this, [this, i] { run([this, i] { game_.setLevel(i + 1); }, false); });
-  }
-  for (int i = 0; i < 4; ++i) {
-    connect(option3D1_[i], &QRadioButton::clicked, this, [this, i] { run([this, i] { game_.setPlayers(i + 1); }, false); });
-  }
+  connect(helpDisplayBox_, &QCheckBox::clicked, this, [this](bool on) { run([this, on] { game_.setHelp(on); }); });
+  connect(viewPanelsBox_, &QCheckBox::clicked, this, [this](bool on) { run([this, on] { game_.setPanels(on); }); });
 }
 
-void Form6::loadPicture() {
+void ScramblerWindow::loadPicture() {
   // One of the two background pictures, each with chance one half; a
   // missing or unreadable file leaves the panel's plain colour.
-  const char* name = core::randomFrom1To(context_.services, 2) == 1 ? "Ap1.bmp" : "hmm.bmp";
+  const char* name = core::randomFrom1To(context().services, 2) == 1 ? "Ap1.bmp" : "hmm.bmp";
   QPixmap picture;
-  if (picture.load(QString::fromLatin1(name))) image2_->setPixmap(picture);
+  if (picture.load(QString::fromLatin1(name))) backgroundPicture_->setPixmap(picture);
 }
 
-void Form6::applyColors() {
-  const core::Color face = context_.services.buttonFaceColor();
-  for (Panel3D* p : {panel3D1_, panel3D5_, buttonsPanel_, playersBox_, panel3D13_, panel3D17_, panel3D19_, panel3D20_,
-                     panel3D18_, panel3D2_, panel3D15_, panel3D16_, panel3D21_, panel3D7_}) {
+void ScramblerWindow::applyFixedColors() {
+  const core::Color face = context().services.buttonFaceColor();
+  for (Panel3D* p : {scrambledWord_, bottomBar_, buttonBox_, playersBox_, countdownBar_, gaugeBox_, guideBox_,
+                     typePointer_, accuracyBar_, helpLine_, firstRow_, secondRow_, gaugeText_, smileFrame_}) {
     p->setBackColor(face);
   }
   for (int i = 0; i < 4; ++i) {
-    panel3D10_[i]->setBackColor(face);
-    panel3D8_[i]->setBackColor(face);
+    scoreBoxes_[i]->setBackColor(face);
+    scoreTexts_[i]->setBackColor(face);
   }
-  for (QWidget* frame : std::initializer_list<QWidget*>{timerFrame_, levelFrame_, playersFrame_, frame1_}) {
+  for (QWidget* frame : std::initializer_list<QWidget*>{timerFrame_, levelFrame_, playersFrame_, turnRuleFrame_}) {
     setBackground(frame, kFrameBack);
     setTextColor(frame, core::kWhite);
   }
-  panel3D4_->setBackColor(core::readPanelColor(core::SettingRole::ScramblerPanelColor, face));
 }
 
 // ---------------------------------------------------------------- showing the view
 
-void Form6::render() {
+void ScramblerWindow::renderView() {
   const ScramblerView& v = game_.view();
-  panel3D1_->setCaption(v.scrambledText);
-  command3D1_->setText(QString::fromStdString(v.firstText));
-  command3D1_->setLook(v.firstLook);
-  command3D2_->setText(QString::fromStdString(v.secondText));
-  command3D2_->setLook(v.secondLook);
-  core::Color firstRow = v.activeRow == AttemptRow::First ? kWhiteRow : kGreyRow;
-  core::Color secondRow = v.activeRow == AttemptRow::Second ? kWhiteRow : kGreyRow;
-  panel3D15_->setBackColor(firstRow);
-  command3D1_->setBackColor(firstRow);
-  panel3D16_->setBackColor(secondRow);
-  command3D2_->setBackColor(secondRow);
+  contentPanel_->setBackColor(v.panelColor);
+  scrambledWord_->setCaption(v.scrambledText);
+  firstAttempt_->setText(QString::fromStdString(v.firstText));
+  firstAttempt_->setLook(v.firstLook);
+  secondAttempt_->setText(QString::fromStdString(v.secondText));
+  secondAttempt_->setLook(v.secondLook);
+  const core::Color firstRow = v.activeRow == AttemptRow::First ? kWhiteRow : kGreyRow;
+  const core::Color secondRow = v.activeRow == AttemptRow::Second ? kWhiteRow : kGreyRow;
+  firstRow_->setBackColor(firstRow);
+  firstAttempt_->setBackColor(firstRow);
+  secondRow_->setBackColor(secondRow);
+  secondAttempt_->setBackColor(secondRow);
 
-  panel3D3_->setCaption(v.infoText);
-  panel3D3_->setForeColor(toneColor(v.infoTone));
-  panel3D2_->setCaption(v.helpText);
+  infoLine_->setCaption(v.infoText);
+  infoLine_->setForeColor(toneColor(v.infoTone));
+  helpLine_->setCaption(v.helpText);
   playersBox_->setCaption(v.statusText);
   renderScoreBoxes(v);
 
-  panel3D17_->setCaption(v.gaugeLabel);
-  gauge1_->setValue(v.gaugePercent);
-  panel3D21_->setCaption(v.gaugeText);
+  gaugeBox_->setCaption(v.gaugeLabel);
+  wordsUsedGauge_->setValue(v.gaugePercent);
+  gaugeText_->setCaption(v.gaugeText);
   renderCountdown(v);
 
-  panel3D20_->setVisible(v.pointerRow != AttemptRow::None);
-  panel3D20_->move(panel3D20_->x(), pointerHomeTop_ + px(v.pointerDropTwips));
-  panel3D7_->setVisible(v.smileShown);
-  panel3D17_->setVisible(v.panelsOn);
-  panel3D19_->setVisible(v.panelsOn);
+  typePointer_->setVisible(v.pointerRow != AttemptRow::None);
+  typePointer_->move(kPointerHome.left(), kPointerHome.top() + px(v.pointerDropTwips));
+  smileFrame_->setVisible(v.smileShown);
+  gaugeBox_->setVisible(v.panelsOn);
+  guideBox_->setVisible(v.panelsOn);
   renderOptions(v);
 
-  command1_->setEnabled(v.checkEnabled);
+  checkButton_->setEnabled(v.checkEnabled);
   checkItem_->setEnabled(v.checkEnabled);
-  command2_->setEnabled(v.startEnabled);
-  command2_->setText(QString::fromStdString(v.startCaption));
-  const bool next = v.startCaption == "&Next";
-  startItem_->setVisible(!next);
-  nextItem_->setVisible(next);
+  startButton_->setEnabled(v.startEnabled);
+  startButton_->setText(QString::fromStdString(v.startCaption));
+  startItem_->setVisible(!v.nextMenuShown);
+  nextItem_->setVisible(v.nextMenuShown);
   startItem_->setEnabled(v.startEnabled);
   nextItem_->setEnabled(v.startEnabled);
   // While a word is in play, Tab moves only between the boxes and the options.
   const Qt::FocusPolicy tabPolicy = v.wordInPlay ? Qt::NoFocus : Qt::StrongFocus;
-  for (QWidget* w : std::initializer_list<QWidget*>{command1_, command3_, check3D1_, check3D2_}) w->setFocusPolicy(tabPolicy);
+  for (QWidget* w : std::initializer_list<QWidget*>{checkButton_, exitButton_, helpDisplayBox_, viewPanelsBox_}) {
+    w->setFocusPolicy(tabPolicy);
+  }
+  if (v.focus.serial != focusSeen_) {
+    focusSeen_ = v.focus.serial;
+    applyFocus(v.focus.target);
+  }
 }
 
-void Form6::renderScoreBoxes(const ScramblerView& v) {
+void ScramblerWindow::renderScoreBoxes(const ScramblerView& v) {
   for (int i = 0; i < 4; ++i) {
     const ScoreBoxView& box = v.scoreBoxes[i];
-    Panel3D* p = panel3D10_[i];
+    Panel3D* p = scoreBoxes_[i];
     p->setVisible(box.shown);
     p->setEnabled(box.active);
     p->setCaption(box.caption);
@@ -422,182 +448,99 @@ void Form6::renderScoreBoxes(const ScramblerView& v) {
     } else {
       p->move(px(kSideBySideLefts[i]), px(kSideBySideTop));
     }
-    panel3D8_[i]->setCaption(box.scoreText);
-    panel3D8_[i]->setVisible(box.scoreShown);
+    scoreTexts_[i]->setCaption(box.scoreText);
+    scoreTexts_[i]->setVisible(box.scoreShown);
   }
-  panel3D18_->setVisible(v.accuracyShown);
-  panel3D18_->setFillPercent(v.accuracyPercent);
-  panel3D18_->setCaption(QString("%1%").arg(v.accuracyPercent));
+  accuracyBar_->setVisible(v.accuracyShown);
+  accuracyBar_->setFillPercent(v.accuracyPercent);
+  accuracyBar_->setCaption(QString("%1%").arg(v.accuracyPercent));
 }
 
-void Form6::renderCountdown(const ScramblerView& v) {
-  panel3D13_->setVisible(v.countdownShown);
-  panel3D13_->setFillPercent(v.countdownBarPercent);
-  label3_->setText(QString::fromStdString(v.countdownText));
+void ScramblerWindow::renderCountdown(const ScramblerView& v) {
+  countdownBar_->setVisible(v.countdownShown);
+  countdownBar_->setFillPercent(v.countdownBarPercent);
+  countdownDigits_->setCountdown(QString::fromStdString(v.countdownText), v.countdownBarPercent);
   if (!v.countdownRunning) {
-    timer1_.stop();
-  } else if (!timer1_.isActive() || v.countdownRestarts != seenCountdownRestarts_) {
-    timer1_.start();  // a restart counts a whole second from now
+    countdownTimer_.stop();
+  } else if (!countdownTimer_.isActive() || v.countdownRestarts != seenCountdownRestarts_) {
+    countdownTimer_.start();  // a restart counts a whole second from now
   }
   seenCountdownRestarts_ = v.countdownRestarts;
 }
 
-void Form6::renderOptions(const ScramblerView& v) {
-  auto choose = [](auto& options, int chosen) {
+void ScramblerWindow::renderOptions(const ScramblerView& v) {
+  const int timerIndex = v.timer == TimerOption::On ? 1 : 0;
+  const int ruleIndex = v.turnRule == TurnRule::NextPlayer ? 1 : 0;
+  playerChoices_->show(v.players - 1);
+  levelChoices_->show(v.level - 1);
+  timerChoices_->show(timerIndex);
+  turnRuleChoices_->show(ruleIndex);
+  // The chosen option is written in black on white, the others in white.
+  auto colourCaptions = [](const auto& options, int chosen) {
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-      QSignalBlocker block(options[i]);
-      options[i]->setChecked(i == chosen);
       setTextColor(options[i], i == chosen ? core::kBlack : core::kWhite);
     }
   };
-  const int timerIndex = v.timer == TimerOption::On ? 1 : 0;
-  const int ruleIndex = v.turnRule == TurnRule::NextPlayer ? 1 : 0;
-  choose(option3D1_, v.players - 1);
-  choose(option3D3_, v.level - 1);
-  choose(option3D2_, timerIndex);
-  choose(option3D4_, ruleIndex);
-  playerItems_[v.players - 1]->setChecked(true);
-  levelItems_[v.level - 1]->setChecked(true);
-  turnRuleItems_[ruleIndex]->setChecked(true);
+  colourCaptions(playerOptions_, v.players - 1);
+  colourCaptions(levelOptions_, v.level - 1);
+  colourCaptions(timerOptions_, timerIndex);
+  colourCaptions(turnRuleOptions_, ruleIndex);
   timerItem_->setChecked(v.timer == TimerOption::On);
 
-  for (QWidget* frame : std::initializer_list<QWidget*>{timerFrame_, levelFrame_, playersFrame_}) frame->setEnabled(v.optionsEnabled);
+  for (QWidget* frame : std::initializer_list<QWidget*>{timerFrame_, levelFrame_, playersFrame_}) {
+    frame->setEnabled(v.optionsEnabled);
+  }
   for (QMenu* menu : {playersMenu_, levelMenu_}) menu->setEnabled(v.optionsEnabled);
   timerItem_->setEnabled(v.optionsEnabled);
-  frame1_->setEnabled(v.turnRuleEnabled);
+  turnRuleFrame_->setEnabled(v.turnRuleEnabled);
   turnRuleMenu_->setEnabled(v.turnRuleEnabled);
 
   {
-    QSignalBlocker block(check3D1_);
-    check3D1_->setChecked(v.helpOn);
+    QSignalBlocker block(helpDisplayBox_);
+    helpDisplayBox_->setChecked(v.helpOn);
   }
   helpDisplayItem_->setChecked(v.helpOn);
   {
-    QSignalBlocker block(check3D2_);
-    check3D2_->setChecked(v.panelsOn);
+    QSignalBlocker block(viewPanelsBox_);
+    viewPanelsBox_->setChecked(v.panelsOn);
   }
   viewPanelsItem_->setChecked(v.panelsOn);
 }
 
-void Form6::applyFocus() {
-  switch (game_.view().focus) {
-    case FocusTarget::FirstBox: command3D1_->setFocus(); break;
-    case FocusTarget::SecondBox: command3D2_->setFocus(); break;
+void ScramblerWindow::applyFocus(FocusTarget target) {
+  switch (target) {
+    case FocusTarget::FirstBox: firstAttempt_->setFocus(); break;
+    case FocusTarget::SecondBox: secondAttempt_->setFocus(); break;
     case FocusTarget::StartButton:
-      if (command2_->isEnabled()) command2_->setFocus();
+      if (startButton_->isEnabled()) startButton_->setFocus();
       break;
   }
 }
 
-void Form6::placeGaugeText() {
-  // Centred on the gauge, with the design's offsets of 30 and 75 twips.
-  int left = gauge1_->width() / 2 - panel3D21_->width() / 2 + px(30);
-  int top = gauge1_->height() / 2 + px(75);
-  panel3D21_->move(left, std::min(top, gauge1_->height() - panel3D21_->height()));
+void ScramblerWindow::placeGaugeText() {
+  // Centred on the gauge, 30 twips right and 75 twips below its middle.
+  int left = wordsUsedGauge_->width() / 2 - gaugeText_->width() / 2 + px(30);
+  int top = wordsUsedGauge_->height() / 2 + px(75);
+  gaugeText_->move(left, std::min(top, wordsUsedGauge_->height() - gaugeText_->height()));
 }
 
-// ---------------------------------------------------------------- operations
+// ---------------------------------------------------------------- dialogs and showing
 
-template <class Command>
-void Form6::run(Command&& command, bool moveFocus) {
-  if (closing_) return;
-  ++operationDepth_;
-  command();
-  --operationDepth_;
-  if (operationDepth_ > 0) return;
-  if (closePending_) {
-    closePending_ = false;
-    requestClose();
-    return;
-  }
-  render();  // also puts back an option the game refused
-  if (moveFocus) applyFocus();
-}
-
-template <class Dialog>
-void Form6::withCountdownHeld(Dialog&& dialog) {
-  // The time of an attempt runs only while the player can type in it.
-  const bool wasRunning = timer1_.isActive();
-  timer1_.stop();
-  ++operationDepth_;
-  dialog();
-  --operationDepth_;
-  if (wasRunning && game_.view().countdownRunning) timer1_.start();
-  if (operationDepth_ == 0 && closePending_) {
-    closePending_ = false;
-    requestClose();
-  }
-}
-
-void Form6::showInstructions() {
-  withCountdownHeld([this] {
-    shell::followActivityWindow(*this, context_);
-    context_.services.setPointer(core::Pointer::Busy);
-    Form18 instructions(context_, this);
+void ScramblerWindow::showInstructions() {
+  runDialog([this] {
+    context().services.setPointer(core::Pointer::Busy);
+    ScramblerInstructionsWindow instructions(context(), this);
     instructions.exec();
   });
-  if (!closing_ && command2_->isEnabled()) command2_->setFocus();
+  if (isVisible() && startButton_->isEnabled()) startButton_->setFocus();
 }
 
-void Form6::chooseSound() {
-  withCountdownHeld([this] {
-    shell::followActivityWindow(*this, context_);
-    shell::openSoundSettings(context_);
-  });
-}
-
-void Form6::choosePanelColor() {
-  withCountdownHeld([this] {
-    if (auto color = colorPrompt_.choosePanelColor(panel3D4_->backColor())) panel3D4_->setBackColor(*color);
-  });
-}
-
-void Form6::reject() { requestClose(); }
-
-void Form6::closeEvent(QCloseEvent* event) {
-  event->ignore();  // requestClose decides, and closes through done()
-  requestClose();
-}
-
-void Form6::requestClose() {
-  if (closing_) return;
-  if (operationDepth_ > 0) {
-    closePending_ = true;  // closed when the running operation has ended
-    return;
-  }
-  closing_ = true;
-  timer1_.stop();
-  shell::followActivityWindow(*this, context_);
-  if (colorPrompt_.askToSave()) {
-    core::writeSettingText(core::SettingRole::ScramblerPanelColor, colorPrompt_.panelRecordText(panel3D4_->backColor()));
-  }
-  core::closeAllFiles();
-  QDialog::done(QDialog::Rejected);
-}
-
-void Form6::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+void ScramblerWindow::showEvent(QShowEvent* event) {
+  ActivityWindow::showEvent(event);
   placeGaugeText();
-  if (command2_->isVisible() && command2_->isEnabled()) command2_->setFocus();
-  context_.services.setPointer(core::Pointer::Normal);
-  if (loadFailed()) QTimer::singleShot(0, this, [this] { requestClose(); });
+  if (startButton_->isVisible() && startButton_->isEnabled()) startButton_->setFocus();
 }
 
-void Form6::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    context_.services.setPointer(core::Pointer::Normal);
-  }
-}
-
-void openWordScrambler(shell::WindowContext& context) {
-  Form6 window(context);
-  // The loading error has been shown; a window that cannot play is not shown at all.
-  if (window.loadFailed()) {
-    context.services.setPointer(core::Pointer::Normal);
-    return;
-  }
-  window.exec();
-}
+void openWordScrambler(shell::WindowContext& context) { shell::openActivityWindow<ScramblerWindow>(context); }
 
 }  // namespace scrambler

@@ -1,19 +1,14 @@
 #pragma once
-// Form6, "Word Scrambler Activity": shows the game's view in panels,
-// buttons and menus and turns clicks, keys and menu choices into the game's
-// operations. While an operation runs (a sound, a message, the pointer
-// slide), a close request waits until it has ended.
-#include <QDialog>
+// The Word Scrambler window: shows the game's view in panels, buttons and
+// menus and turns clicks, keys, menu choices and the countdown's ticks into
+// the game's operations.
 #include <QTimer>
 #include <array>
-#include <memory>
 
 #include "activities/scrambler/ScramblerGame.h"
-#include "core/PanelColorPrompt.h"
-#include "shell/WindowContext.h"
+#include "shell/ActivityWindow.h"
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -22,6 +17,7 @@ class QPushButton;
 
 namespace shell {
 class Check3D;
+class ChoiceGroup;
 class Frame3D;
 class Option3D;
 class Panel3D;
@@ -30,31 +26,21 @@ class Panel3D;
 namespace scrambler {
 
 class AttemptBox;
+class CountdownDigits;
 
-class Form6 : public QDialog {
+class ScramblerWindow : public shell::ActivityWindow {
   Q_OBJECT
  public:
-  explicit Form6(shell::WindowContext& context);
-  ~Form6() override;
+  explicit ScramblerWindow(shell::WindowContext& context);
+  ~ScramblerWindow() override;
 
-  bool loadFailed() const { return game_.view().loadFailed; }
   const ScramblerGame& game() const { return game_; }
-  // Timer1: the one-second countdown tick.
-  QTimer& countdownTimer() { return timer1_; }
+  QTimer& countdownTimer() { return countdownTimer_; }
   QMenu& optionsMenu() { return *optionsMenu_; }
 
-  // Menu "&Help": the instructions window Form18, modally.
-  void showInstructions();
-  void chooseSound();
-  void choosePanelColor();
-
- public slots:
-  void reject() override;  // Esc and Exit: close, unless an operation is under way
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void renderView() override;
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void createMenus();
@@ -62,40 +48,25 @@ class Form6 : public QDialog {
   void createAttemptArea();
   void createBottomBar();
   void createPlayersBox(QWidget* bar);
+  void createChoices();
   void connectControls();
   void loadPicture();
-  void applyColors();
+  void applyFixedColors();
 
-  void render();
   void renderScoreBoxes(const ScramblerView& v);
   void renderOptions(const ScramblerView& v);
   void renderCountdown(const ScramblerView& v);
-  void applyFocus();
+  void applyFocus(FocusTarget target);
   void placeGaugeText();
+  void showInstructions();
 
-  // Runs a game command as one operation: a close request meanwhile waits.
-  template <class Command>
-  void run(Command&& command, bool moveFocus = true);
-  // Runs a modal dialog of the window with the countdown held.
-  template <class Dialog>
-  void withCountdownHeld(Dialog&& dialog);
-  void requestClose();
-
-  shell::WindowContext& context_;
   ScramblerGame game_;
-  core::PanelColorPrompt colorPrompt_;
-  QTimer timer1_;
+  QTimer countdownTimer_;
   int seenCountdownRestarts_ = 0;
-  int operationDepth_ = 0;
-  bool closePending_ = false;
-  bool closing_ = false;
-  int pointerHomeTop_ = 0;
+  int focusSeen_ = 0;
 
   QMenuBar* menuBar_ = nullptr;
   QMenu* optionsMenu_ = nullptr;
-  std::array<QAction*, 4> playerItems_{};
-  std::array<QAction*, 2> turnRuleItems_{};
-  std::array<QAction*, 6> levelItems_{};
   QMenu* playersMenu_ = nullptr;
   QMenu* turnRuleMenu_ = nullptr;
   QMenu* levelMenu_ = nullptr;
@@ -105,45 +76,49 @@ class Form6 : public QDialog {
   QAction* viewPanelsItem_ = nullptr;
   QAction* startItem_ = nullptr;
   QAction* nextItem_ = nullptr;
+  shell::ChoiceGroup* playerChoices_ = nullptr;
+  shell::ChoiceGroup* levelChoices_ = nullptr;
+  shell::ChoiceGroup* turnRuleChoices_ = nullptr;
+  shell::ChoiceGroup* timerChoices_ = nullptr;
 
   QWidget* area_ = nullptr;  // below the menu bar; the content panel is placed in it
-  shell::Panel3D* panel3D4_ = nullptr;
-  QLabel* image2_ = nullptr;
-  shell::Panel3D* panel3D1_ = nullptr;
-  shell::Panel3D* panel3D15_ = nullptr;
-  shell::Panel3D* panel3D16_ = nullptr;
-  AttemptBox* command3D1_ = nullptr;
-  AttemptBox* command3D2_ = nullptr;
-  shell::Panel3D* panel3D19_ = nullptr;
-  shell::Panel3D* panel3D20_ = nullptr;
-  shell::Panel3D* panel3D7_ = nullptr;
-  QLabel* image1_ = nullptr;
-  shell::Panel3D* panel3D17_ = nullptr;
-  QProgressBar* gauge1_ = nullptr;
-  shell::Panel3D* panel3D21_ = nullptr;
-  shell::Panel3D* panel3D2_ = nullptr;
-  shell::Panel3D* panel3D3_ = nullptr;
-  shell::Panel3D* panel3D5_ = nullptr;
+  shell::Panel3D* contentPanel_ = nullptr;
+  QLabel* backgroundPicture_ = nullptr;
+  shell::Panel3D* scrambledWord_ = nullptr;
+  shell::Panel3D* firstRow_ = nullptr;
+  shell::Panel3D* secondRow_ = nullptr;
+  AttemptBox* firstAttempt_ = nullptr;
+  AttemptBox* secondAttempt_ = nullptr;
+  shell::Panel3D* guideBox_ = nullptr;
+  shell::Panel3D* typePointer_ = nullptr;
+  shell::Panel3D* smileFrame_ = nullptr;
+  QLabel* smile_ = nullptr;
+  shell::Panel3D* gaugeBox_ = nullptr;
+  QProgressBar* wordsUsedGauge_ = nullptr;
+  shell::Panel3D* gaugeText_ = nullptr;
+  shell::Panel3D* helpLine_ = nullptr;
+  shell::Panel3D* infoLine_ = nullptr;
+  shell::Panel3D* bottomBar_ = nullptr;
   shell::Frame3D* timerFrame_ = nullptr;
   shell::Frame3D* levelFrame_ = nullptr;
   shell::Frame3D* playersFrame_ = nullptr;
-  shell::Frame3D* frame1_ = nullptr;
-  std::array<shell::Option3D*, 2> option3D2_{};
-  std::array<shell::Option3D*, 6> option3D3_{};
-  std::array<shell::Option3D*, 4> option3D1_{};
-  std::array<shell::Option3D*, 2> option3D4_{};
-  shell::Panel3D* panel3D13_ = nullptr;
-  QLabel* label3_ = nullptr;
-  shell::Panel3D* buttonsPanel_ = nullptr;  // Panel3D6(0)
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
-  shell::Check3D* check3D1_ = nullptr;
-  shell::Check3D* check3D2_ = nullptr;
-  shell::Panel3D* playersBox_ = nullptr;  // Panel3D6(4)
-  std::array<shell::Panel3D*, 4> panel3D10_{};
-  std::array<shell::Panel3D*, 4> panel3D8_{};
-  shell::Panel3D* panel3D18_ = nullptr;
+  shell::Frame3D* turnRuleFrame_ = nullptr;
+  std::array<shell::Option3D*, 2> timerOptions_{};
+  std::array<shell::Option3D*, 6> levelOptions_{};
+  std::array<shell::Option3D*, 4> playerOptions_{};
+  std::array<shell::Option3D*, 2> turnRuleOptions_{};
+  shell::Panel3D* countdownBar_ = nullptr;
+  CountdownDigits* countdownDigits_ = nullptr;
+  shell::Panel3D* buttonBox_ = nullptr;
+  QPushButton* checkButton_ = nullptr;
+  QPushButton* startButton_ = nullptr;
+  QPushButton* exitButton_ = nullptr;
+  shell::Check3D* helpDisplayBox_ = nullptr;
+  shell::Check3D* viewPanelsBox_ = nullptr;
+  shell::Panel3D* playersBox_ = nullptr;
+  std::array<shell::Panel3D*, 4> scoreBoxes_{};
+  std::array<shell::Panel3D*, 4> scoreTexts_{};
+  shell::Panel3D* accuracyBar_ = nullptr;
 };
 
 // Opens the Word Scrambler modally over the main window; returns when it has closed.

@@ -41,8 +41,8 @@ class ScramblerGameTest : public ::testing::Test {
     services.playableFiles = {{"chime.wav", true}, {"buzzer.wav", true}};
     // Each publish is logged with the information line, so a test can see
     // what was on screen when a sound or message came.
-    game.setPublisher([this] { services.events.push_back("show:" + game.view().infoText); });
-    game.load();
+    game.subscribe([this](const ScramblerView& v) { services.events.push_back("show:" + v.infoText); });
+    game.open();
   }
 
   const ScramblerView& view() const { return game.view(); }
@@ -134,7 +134,7 @@ TEST_F(ScramblerGameTest, OnePlayerRightFirstWrongBothRightSecondScoresEightOfFi
   EXPECT_EQ(view().secondLook, BoxLook::Plain);
   EXPECT_EQ(view().activeRow, AttemptRow::First);
   EXPECT_EQ(view().pointerRow, AttemptRow::First);
-  EXPECT_EQ(view().focus, FocusTarget::FirstBox);
+  EXPECT_EQ(view().focus.target, FocusTarget::FirstBox);
   EXPECT_EQ(view().startCaption, "&Next");
   EXPECT_FALSE(view().startEnabled);
   EXPECT_TRUE(view().checkEnabled);
@@ -156,7 +156,7 @@ TEST_F(ScramblerGameTest, OnePlayerRightFirstWrongBothRightSecondScoresEightOfFi
   EXPECT_TRUE(view().startEnabled);
   EXPECT_FALSE(view().checkEnabled);
   EXPECT_TRUE(view().optionsEnabled);
-  EXPECT_EQ(view().focus, FocusTarget::StartButton);
+  EXPECT_EQ(view().focus.target, FocusTarget::StartButton);
   EXPECT_EQ(eventBefore("play:chime.wav"), "show:Very Good - That is CORRECT!");
   EXPECT_EQ(game.attempt(), Attempt::Done);
 
@@ -176,7 +176,7 @@ TEST_F(ScramblerGameTest, OnePlayerRightFirstWrongBothRightSecondScoresEightOfFi
   EXPECT_EQ(view().helpText, "") << "help is off";
   EXPECT_EQ(view().pointerRow, AttemptRow::Second);
   EXPECT_EQ(view().pointerDropTwips, 703);
-  EXPECT_EQ(view().focus, FocusTarget::SecondBox);
+  EXPECT_EQ(view().focus.target, FocusTarget::SecondBox);
   EXPECT_EQ(eventBefore("play:buzzer.wav"), "show:Incorrect - Please Type Second Attempt");
   EXPECT_EQ(countEvents("wait:40"), 37) << "the pointer slides in 37 visible steps";
   EXPECT_EQ(view().accuracyPercent, 100) << "a wrong first attempt leaves the accuracy";
@@ -269,7 +269,7 @@ TEST_F(ScramblerGameTest, HelpLineFollowsTheOptionAndTheAttempt) {
   EXPECT_EQ(view().helpText, "") << "help off: a wrong first attempt leaves the panel empty";
   game.setHelp(true);
   EXPECT_EQ(view().helpText, "Purrs") << "turned on during the second attempt: at once";
-  EXPECT_EQ(view().focus, FocusTarget::SecondBox) << "typing continues in the attempt box";
+  EXPECT_EQ(view().focus.target, FocusTarget::SecondBox) << "typing continues in the attempt box";
 
   scriptWord(2, 3, {3, 2, 1});  // DOG
   game.check();
@@ -282,7 +282,7 @@ TEST_F(ScramblerGameTest, ViewPanelsOffHidesTheSmileAndSkipsTheSlideWait) {
   startAnyWord();
   game.setPanels(false);
   EXPECT_FALSE(view().panelsOn);
-  EXPECT_EQ(view().focus, FocusTarget::FirstBox);
+  EXPECT_EQ(view().focus.target, FocusTarget::FirstBox);
   game.check();
   EXPECT_EQ(countEvents("wait:40"), 0);
   EXPECT_EQ(view().pointerRow, AttemptRow::Second);
@@ -295,7 +295,7 @@ TEST_F(ScramblerGameTest, ViewPanelsOffHidesTheSmileAndSkipsTheSlideWait) {
   EXPECT_TRUE(view().smileShown);
   game.setPanels(false);
   EXPECT_FALSE(view().smileShown);
-  EXPECT_EQ(view().focus, FocusTarget::StartButton);
+  EXPECT_EQ(view().focus.target, FocusTarget::StartButton);
 }
 
 struct TurnCase {
@@ -484,7 +484,7 @@ TEST_F(ScramblerGameTest, CountdownReadsFiveToZeroThenJudgesAndRestarts) {
   // What each tick shows first (the sixth tick goes on to judge the attempt).
   std::vector<std::pair<std::string, int>> shown;
   bool capture = false;
-  game.setPublisher([&] {
+  game.subscribe([&](const ScramblerView&) {
     if (capture) shown.emplace_back(view().countdownText, view().countdownBarPercent);
     capture = false;
   });
@@ -562,7 +562,7 @@ TEST_F(ScramblerGameTest, TicksAndKeysDuringThePointerSlideAreIgnored) {
   startAnyWord();
   game.tick();
   services.onWait = [this] {
-    EXPECT_TRUE(game.busy());
+    EXPECT_TRUE(game.operationRunning());
     game.tick();
     game.key('x');
     game.check();
@@ -570,7 +570,7 @@ TEST_F(ScramblerGameTest, TicksAndKeysDuringThePointerSlideAreIgnored) {
   };
   game.check();
   services.onWait = nullptr;
-  EXPECT_FALSE(game.busy());
+  EXPECT_FALSE(game.operationRunning());
   EXPECT_EQ(game.remaining(), 6);
   EXPECT_EQ(view().secondText, "");
   EXPECT_EQ(game.attempt(), Attempt::Second);
@@ -584,7 +584,7 @@ TEST(ScramblerLoadFailureTest, MissingOrDamagedWordFileShowsTheLoadingErrorAndPl
     FakeServices services;
     core::ProgramState state;
     ScramblerGame game(services, state);
-    EXPECT_FALSE(game.load());
+    EXPECT_FALSE(game.open());
     EXPECT_TRUE(game.view().loadFailed);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].title, "Loading Error");

@@ -17,11 +17,14 @@
 #include "FakeServices.h"
 #include "ScramblerWordFiles.h"
 #include "TempDataDir.h"
+#include "WidgetLookup.h"
 #include "activities/scrambler/AttemptBox.h"
+#include "activities/scrambler/ScramblerControlNames.h"
 #include "activities/scrambler/ScramblerInstructionsWindow.h"
 #include "activities/scrambler/ScramblerWindow.h"
 #include "core/SettingsStore.h"
 #include "shell/QtBridge.h"
+#include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -30,6 +33,8 @@ using core::Answer;
 using shell::Panel3D;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
+using testing_support::findMenuItem;
+using shell::arrayName;
 
 namespace {
 
@@ -44,8 +49,8 @@ class ScramblerWindowTest : public ::testing::Test {
  protected:
   ScramblerWindowTest() { dir.writeBytes(kWordFileName, scrambler_test::wordFileText(kLevels)); }
 
-  std::unique_ptr<Form6> open() {
-    auto window = std::make_unique<Form6>(context);
+  std::unique_ptr<ScramblerWindow> open() {
+    auto window = std::make_unique<ScramblerWindow>(context);
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -56,13 +61,11 @@ class ScramblerWindowTest : public ::testing::Test {
   void scriptCatAsAct() { services.randomValues = {0.0, randomPicking(1, 3), randomPicking(2, 3), randomPicking(1, 3), randomPicking(3, 3)}; }
 
   template <class T = QWidget>
-  static T* child(QWidget& w, const char* name) {
-    T* found = w.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+  static T* child(QWidget& w, const QString& name) {
+    return testing_support::findControl<T>(w, name);
   }
-  static Panel3D* panel(QWidget& w, const char* name) { return child<Panel3D>(w, name); }
-  static AttemptBox* box(QWidget& w, const char* name) { return child<AttemptBox>(w, name); }
+  static Panel3D* panel(QWidget& w, const QString& name) { return child<Panel3D>(w, name); }
+  static AttemptBox* box(QWidget& w, const QString& name) { return child<AttemptBox>(w, name); }
   static QAction* menuItem(QMenu& menu, const QString& caption) {
     for (QAction* a : menu.findChildren<QAction*>()) {
       if (a->text() == caption) return a;
@@ -93,46 +96,46 @@ TEST_F(ScramblerWindowTest, PlaysAWordThroughTheAttemptBox) {
   scriptCatAsAct();
   auto w = open();
   EXPECT_EQ(w->windowTitle(), "Word Scrambler Activity");
-  EXPECT_EQ(panel(*w, "Panel3D1")->caption(), "Scrambled Word");
-  EXPECT_FALSE(child<QPushButton>(*w, "Command1")->isEnabled());
-  EXPECT_TRUE(child<QPushButton>(*w, "Command2")->hasFocus());
+  EXPECT_EQ(panel(*w, names::kScrambledWord)->caption(), "Scrambled Word");
+  EXPECT_FALSE(child<QPushButton>(*w, names::kCheckButton)->isEnabled());
+  EXPECT_TRUE(child<QPushButton>(*w, names::kStartButton)->hasFocus());
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
 
-  QTest::keyClick(child(*w, "Command2"), Qt::Key_Return);
-  EXPECT_EQ(panel(*w, "Panel3D1")->caption(), "ACT");
-  EXPECT_EQ(panel(*w, "Panel3D3")->caption(), "Please Type First Attempt");
-  EXPECT_EQ(child<QPushButton>(*w, "Command2")->text(), "&Next");
-  EXPECT_FALSE(child(*w, "Frame3D1(2)")->isEnabled());
-  AttemptBox* first = box(*w, "Command3D1");
+  QTest::keyClick(child(*w, names::kStartButton), Qt::Key_Return);
+  EXPECT_EQ(panel(*w, names::kScrambledWord)->caption(), "ACT");
+  EXPECT_EQ(panel(*w, names::kInfoLine)->caption(), "Please Type First Attempt");
+  EXPECT_EQ(child<QPushButton>(*w, names::kStartButton)->text(), "&Next");
+  EXPECT_FALSE(child(*w, arrayName(names::kFrame, 2))->isEnabled());
+  AttemptBox* first = box(*w, names::kFirstAttempt);
   EXPECT_TRUE(first->hasFocus());
   EXPECT_EQ(first->look(), BoxLook::Active);
 
   QTest::keyClicks(first, "cat");
   EXPECT_EQ(first->text(), "CAT");
   QTest::keyClick(first, Qt::Key_Return);
-  EXPECT_EQ(panel(*w, "Panel3D3")->caption(), "Very Good - That is CORRECT!");
-  EXPECT_EQ(panel(*w, "Panel3D3")->foreColor(), core::kPalette[14]);
+  EXPECT_EQ(panel(*w, names::kInfoLine)->caption(), "Very Good - That is CORRECT!");
+  EXPECT_EQ(panel(*w, names::kInfoLine)->foreColor(), core::kPalette[14]);
   EXPECT_EQ(first->look(), BoxLook::Right);
-  EXPECT_TRUE(panel(*w, "Panel3D7")->isVisible()) << "the smiling face";
-  EXPECT_FALSE(panel(*w, "Panel3D20")->isVisible());
-  EXPECT_TRUE(panel(*w, "Panel3D8(0)")->isVisible());
-  EXPECT_EQ(panel(*w, "Panel3D8(0)")->caption(), "5");
-  EXPECT_EQ(panel(*w, "Panel3D18")->fillPercent(), 100);
-  EXPECT_EQ(child<QProgressBar>(*w, "Gauge1")->value(), 33);
-  EXPECT_EQ(panel(*w, "Panel3D21")->caption(), "33%");
-  EXPECT_TRUE(child<QPushButton>(*w, "Command2")->hasFocus());
-  EXPECT_TRUE(child(*w, "Frame3D1(2)")->isEnabled());
+  EXPECT_TRUE(panel(*w, names::kSmileFrame)->isVisible()) << "the smiling face";
+  EXPECT_FALSE(panel(*w, names::kTypePointer)->isVisible());
+  EXPECT_TRUE(panel(*w, arrayName(names::kScoreText, 0))->isVisible());
+  EXPECT_EQ(panel(*w, arrayName(names::kScoreText, 0))->caption(), "5");
+  EXPECT_EQ(panel(*w, names::kAccuracyBar)->fillPercent(), 100);
+  EXPECT_EQ(child<QProgressBar>(*w, names::kGauge)->value(), 33);
+  EXPECT_EQ(panel(*w, names::kGaugeText)->caption(), "33%");
+  EXPECT_TRUE(child<QPushButton>(*w, names::kStartButton)->hasFocus());
+  EXPECT_TRUE(child(*w, arrayName(names::kFrame, 2))->isEnabled());
 }
 
 TEST_F(ScramblerWindowTest, WrongFirstAttemptSlidesThePointerDownStepByStep) {
   scriptCatAsAct();
   auto w = open();
-  Panel3D* pointer = panel(*w, "Panel3D20");
+  Panel3D* pointer = panel(*w, names::kTypePointer);
   const int home = pointer->y();
-  click(child(*w, "Command2"));
+  click(child(*w, names::kStartButton));
   std::vector<int> tops;
   services.onWait = [&] { tops.push_back(pointer->y()); };
-  click(box(*w, "Command3D1"));  // an empty attempt is judged at once
+  click(box(*w, names::kFirstAttempt));  // an empty attempt is judged at once
   services.onWait = nullptr;
 
   ASSERT_EQ(tops.size(), 37u);
@@ -140,19 +143,19 @@ TEST_F(ScramblerWindowTest, WrongFirstAttemptSlidesThePointerDownStepByStep) {
   EXPECT_LT(tops.front(), tops.back());
   EXPECT_EQ(pointer->y(), home + shell::px(703));
   EXPECT_TRUE(pointer->isVisible());
-  EXPECT_EQ(box(*w, "Command3D1")->look(), BoxLook::Wrong);
-  EXPECT_EQ(panel(*w, "Panel3D3")->caption(), "Incorrect - Please Type Second Attempt");
-  EXPECT_EQ(panel(*w, "Panel3D16")->backColor(), 0xFFFFFFu);
-  EXPECT_EQ(panel(*w, "Panel3D15")->backColor(), 0xC0C0C0u);
-  EXPECT_TRUE(box(*w, "Command3D2")->hasFocus());
-  QTest::keyClicks(box(*w, "Command3D2"), "cat");
-  EXPECT_EQ(box(*w, "Command3D2")->text(), "CAT");
+  EXPECT_EQ(box(*w, names::kFirstAttempt)->look(), BoxLook::Wrong);
+  EXPECT_EQ(panel(*w, names::kInfoLine)->caption(), "Incorrect - Please Type Second Attempt");
+  EXPECT_EQ(panel(*w, names::kSecondRow)->backColor(), 0xFFFFFFu);
+  EXPECT_EQ(panel(*w, names::kFirstRow)->backColor(), 0xC0C0C0u);
+  EXPECT_TRUE(box(*w, names::kSecondAttempt)->hasFocus());
+  QTest::keyClicks(box(*w, names::kSecondAttempt), "cat");
+  EXPECT_EQ(box(*w, names::kSecondAttempt)->text(), "CAT");
 }
 
 TEST_F(ScramblerWindowTest, ClosingDuringThePointerSlideWaitsForItsEnd) {
   scriptCatAsAct();
   auto w = open();
-  click(child(*w, "Command2"));
+  click(child(*w, names::kStartButton));
   int waits = 0;
   bool visibleWhileSliding = true;
   services.onWait = [&] {
@@ -162,7 +165,7 @@ TEST_F(ScramblerWindowTest, ClosingDuringThePointerSlideWaitsForItsEnd) {
     }
     visibleWhileSliding = visibleWhileSliding && w->isVisible();
   };
-  click(box(*w, "Command3D1"));
+  click(box(*w, names::kFirstAttempt));
   services.onWait = nullptr;
   EXPECT_EQ(waits, 37) << "the slide ran to its end";
   EXPECT_TRUE(visibleWhileSliding);
@@ -176,30 +179,27 @@ TEST_F(ScramblerWindowTest, MissingWordFileShowsTheLoadingErrorAndNeverOpens) {
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Loading Error");
 
-  Form6 w(context);
-  EXPECT_TRUE(w.loadFailed());
-  w.show();
-  QTest::qWait(0);
-  QApplication::processEvents();
-  EXPECT_FALSE(w.isVisible()) << "a window that cannot play closes when it is shown";
+  ScramblerWindow w(context);
+  EXPECT_FALSE(w.opened()) << "a window that cannot play is never shown";
+  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
 }
 
 TEST_F(ScramblerWindowTest, PanelColorIsReadChangedAndSavedOnClose) {
   core::writeSettingText(core::SettingRole::ScramblerPanelColor, "Default   ");
   {
     auto w = open();
-    EXPECT_EQ(panel(*w, "Panel3D4")->backColor(), services.buttonFace);
+    EXPECT_EQ(panel(*w, names::kContentPanel)->backColor(), services.buttonFace);
   }
   core::writeSettingText(core::SettingRole::ScramblerPanelColor, "");
   auto w = open();
-  EXPECT_EQ(panel(*w, "Panel3D4")->backColor(), core::kPalette[3]);
+  EXPECT_EQ(panel(*w, names::kContentPanel)->backColor(), core::kPalette[3]);
 
   services.answers = {Answer::Yes};
   services.colorAnswers = {core::rgb(0, 255, 0)};
   menuItem(w->optionsMenu(), "Panel C&olor")->trigger();
-  EXPECT_EQ(panel(*w, "Panel3D4")->backColor(), core::rgb(0, 255, 0));
+  EXPECT_EQ(panel(*w, names::kContentPanel)->backColor(), core::rgb(0, 255, 0));
   services.answers = {Answer::Yes};
-  click(child(*w, "Command3"));
+  click(child(*w, names::kExitButton));
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(services.messages.back().title, "Color Changes");
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
@@ -208,66 +208,87 @@ TEST_F(ScramblerWindowTest, PanelColorIsReadChangedAndSavedOnClose) {
 
 TEST_F(ScramblerWindowTest, OptionButtonsAndMenuItemsMakeTheSameChoice) {
   auto w = open();
-  click(child(*w, "Option3D1(2)"));
+  click(child(*w, arrayName(names::kPlayerOption, 2)));
   EXPECT_TRUE(subItem(w->optionsMenu(), "&Players", "&3")->isChecked());
-  EXPECT_EQ(panel(*w, "Panel3D6(4)")->caption(), "Player 1 Starts");
+  EXPECT_EQ(panel(*w, arrayName(names::kButtonBox, 4))->caption(), "Player 1 Starts");
   for (int i = 0; i < 4; ++i) {
-    Panel3D* scoreBox = panel(*w, QString("Panel3D10(%1)").arg(i).toUtf8().constData());
+    Panel3D* scoreBox = panel(*w, arrayName(names::kScoreBox, i));
     EXPECT_EQ(scoreBox->isVisible(), i < 3) << i;
     EXPECT_EQ(scoreBox->isEnabled(), i == 0) << i;
   }
-  EXPECT_EQ(panel(*w, "Panel3D10(1)")->caption(), "Player 2");
-  EXPECT_TRUE(child(*w, "Frame1")->isEnabled());
+  EXPECT_EQ(panel(*w, arrayName(names::kScoreBox, 1))->caption(), "Player 2");
+  EXPECT_TRUE(child(*w, names::kTurnRuleFrame)->isEnabled());
   EXPECT_TRUE(menuItem(w->optionsMenu(), "P&layer Option")->isEnabled());
-  EXPECT_EQ(child(*w, "Option3D1(2)")->palette().color(QPalette::WindowText), QColor(Qt::black));
-  EXPECT_EQ(child(*w, "Option3D1(0)")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(child(*w, arrayName(names::kPlayerOption, 2))->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(child(*w, arrayName(names::kPlayerOption, 0))->palette().color(QPalette::WindowText), QColor(Qt::white));
 
   subItem(w->optionsMenu(), "&Difficulty Level", "&4")->trigger();
-  EXPECT_TRUE(child<QRadioButton>(*w, "Option3D3(3)")->isChecked());
-  EXPECT_FALSE(child<QRadioButton>(*w, "Option3D3(0)")->isChecked());
-  EXPECT_EQ(panel(*w, "Panel3D17")->caption(), "Level 4\nWords Used");
+  EXPECT_TRUE(child<QRadioButton>(*w, arrayName(names::kLevelOption, 3))->isChecked());
+  EXPECT_FALSE(child<QRadioButton>(*w, arrayName(names::kLevelOption, 0))->isChecked());
+  EXPECT_EQ(panel(*w, names::kGaugeBox)->caption(), "Level 4\nWords Used");
 
   subItem(w->optionsMenu(), "P&layer Option", "&Next Player")->trigger();
-  EXPECT_TRUE(child<QRadioButton>(*w, "Option3D4(1)")->isChecked());
-  click(child(*w, "Option3D1(0)"));
-  EXPECT_FALSE(child(*w, "Frame1")->isEnabled());
-  EXPECT_EQ(panel(*w, "Panel3D10(0)")->caption(), "Score");
-  EXPECT_EQ(panel(*w, "Panel3D10(1)")->caption(), "Accuracy");
-  EXPECT_EQ(panel(*w, "Panel3D10(1)")->pos(), QPoint(shell::px(575), shell::px(875)));
+  EXPECT_TRUE(child<QRadioButton>(*w, arrayName(names::kTurnRuleOption, 1))->isChecked());
+  click(child(*w, arrayName(names::kPlayerOption, 0)));
+  EXPECT_FALSE(child(*w, names::kTurnRuleFrame)->isEnabled());
+  EXPECT_EQ(panel(*w, arrayName(names::kScoreBox, 0))->caption(), "Score");
+  EXPECT_EQ(panel(*w, arrayName(names::kScoreBox, 1))->caption(), "Accuracy");
+  EXPECT_EQ(panel(*w, arrayName(names::kScoreBox, 1))->pos(), QPoint(shell::px(575), shell::px(875)));
+}
+
+TEST_F(ScramblerWindowTest, TheTypePointerStandsLevelWithTheRowItPointsAt) {
+  scriptCatAsAct();
+  auto w = open();
+  auto centreY = [&](QWidget* widget) { return widget->mapTo(w.get(), widget->rect().center()).y(); };
+  click(child(*w, names::kStartButton));
+  EXPECT_NEAR(centreY(panel(*w, names::kTypePointer)), centreY(panel(*w, names::kFirstRow)), 2);
+  click(child(*w, names::kCheckButton));  // wrong: the pointer slides to the second row
+  EXPECT_NEAR(centreY(panel(*w, names::kTypePointer)), centreY(panel(*w, names::kSecondRow)), 2);
 }
 
 TEST_F(ScramblerWindowTest, CountdownTicksOnTimer1) {
   scriptCatAsAct();
   auto w = open();
-  click(child(*w, "Option3D2(1)"));
-  EXPECT_TRUE(panel(*w, "Panel3D13")->isVisible());
+  click(child(*w, arrayName(names::kTimerOption, 1)));
+  EXPECT_TRUE(panel(*w, names::kCountdownBar)->isVisible());
   EXPECT_TRUE(menuItem(w->optionsMenu(), "&Timer")->isChecked());
   services.inputAnswers = {std::string("5")};
-  click(child(*w, "Command2"));
+  click(child(*w, names::kStartButton));
   QTimer& timer1 = w->countdownTimer();
   EXPECT_TRUE(timer1.isActive());
   EXPECT_EQ(timer1.interval(), 1000);
   for (int i = 0; i < 4; ++i) QMetaObject::invokeMethod(&timer1, "timeout");
-  EXPECT_EQ(child<QLabel>(*w, "Label3")->text(), "02");
-  EXPECT_EQ(panel(*w, "Panel3D13")->fillPercent(), 40);
-  QTest::keyClicks(box(*w, "Command3D1"), "cat");
+  auto* digits = child<QLabel>(*w, names::kCountdownDigits);
+  EXPECT_EQ(digits->text(), "02");
+  EXPECT_EQ(panel(*w, names::kCountdownBar)->fillPercent(), 40);
+  // Over the grey, unfilled part of the bar the digits are drawn dark.
+  const QImage shown = digits->grab().toImage();
+  int darkPixels = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = shown.width() * 45 / 100; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++darkPixels;
+    }
+  }
+  EXPECT_GT(darkPixels, 10);
+  QTest::keyClicks(box(*w, names::kFirstAttempt), "cat");
   for (int i = 0; i < 2; ++i) QMetaObject::invokeMethod(&timer1, "timeout");
-  EXPECT_EQ(box(*w, "Command3D1")->look(), BoxLook::Right) << "a fully typed word is taken when time runs out";
+  EXPECT_EQ(box(*w, names::kFirstAttempt)->look(), BoxLook::Right) << "a fully typed word is taken when time runs out";
   EXPECT_FALSE(timer1.isActive());
 }
 
 TEST_F(ScramblerWindowTest, UncheckingViewPanelsDuringAnAttemptKeepsTheTyping) {
   scriptCatAsAct();
   auto w = open();
-  click(child(*w, "Command2"));
-  QTest::keyClicks(box(*w, "Command3D1"), "c");
-  click(child(*w, "Check3D2"));
-  EXPECT_FALSE(panel(*w, "Panel3D17")->isVisible());
-  EXPECT_FALSE(panel(*w, "Panel3D19")->isVisible());
+  click(child(*w, names::kStartButton));
+  QTest::keyClicks(box(*w, names::kFirstAttempt), "c");
+  click(child(*w, names::kViewPanelsBox));
+  EXPECT_FALSE(panel(*w, names::kGaugeBox)->isVisible());
+  EXPECT_FALSE(panel(*w, names::kGuideBox)->isVisible());
   EXPECT_FALSE(menuItem(w->optionsMenu(), "&View Panels")->isChecked());
-  EXPECT_TRUE(box(*w, "Command3D1")->hasFocus());
-  QTest::keyClicks(box(*w, "Command3D1"), "at");
-  EXPECT_EQ(box(*w, "Command3D1")->text(), "CAT");
+  EXPECT_TRUE(box(*w, names::kFirstAttempt)->hasFocus());
+  QTest::keyClicks(box(*w, names::kFirstAttempt), "at");
+  EXPECT_EQ(box(*w, names::kFirstAttempt)->text(), "CAT");
 }
 
 TEST_F(ScramblerWindowTest, PanelPictureIsLoadedWhenPresentAndSkippedWhenMissing) {
@@ -277,11 +298,11 @@ TEST_F(ScramblerWindowTest, PanelPictureIsLoadedWhenPresentAndSkippedWhenMissing
   services.randomValues = {0.2};  // Ap1.bmp
   {
     auto w = open();
-    EXPECT_FALSE(child<QLabel>(*w, "Image2")->pixmap().isNull());
+    EXPECT_FALSE(child<QLabel>(*w, names::kBackgroundPicture)->pixmap().isNull());
   }
   services.randomValues = {0.7};  // hmm.bmp, not there
   auto w = open();
-  EXPECT_TRUE(child<QLabel>(*w, "Image2")->pixmap().isNull());
+  EXPECT_TRUE(child<QLabel>(*w, names::kBackgroundPicture)->pixmap().isNull());
   EXPECT_TRUE(services.messages.empty());
 }
 
@@ -291,27 +312,27 @@ TEST_F(ScramblerWindowTest, HelpMenuOpensTheInstructionsAndFocusReturnsToStart) 
   QTimer::singleShot(0, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     seen = modal ? modal->objectName() : QString();
-    if (modal) QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    if (modal) QTest::mouseClick(modal->findChild<QPushButton*>(names::kInstructionsOk), Qt::LeftButton);
   });
-  w->showInstructions();
-  EXPECT_EQ(seen, "Form18");
+  findMenuItem(*w, "&Help")->trigger();
+  EXPECT_EQ(seen, names::kInstructionsWindow);
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
-  EXPECT_EQ(w->focusWidget(), child<QPushButton>(*w, "Command2"));
+  EXPECT_EQ(w->focusWidget(), child<QPushButton>(*w, names::kStartButton));
 }
 
 TEST_F(ScramblerWindowTest, InstructionsDemonstrationFollowsItsOptions) {
-  Form18 f(context, nullptr);
+  ScramblerInstructionsWindow f(context, nullptr);
   f.show();
   EXPECT_EQ(f.windowTitle(), "Word Scrambler Instructions");
-  Panel3D* gaugeBox = panel(f, "Panel3D17");
+  Panel3D* gaugeBox = panel(f, names::kDemoGaugeBox);
   EXPECT_EQ(gaugeBox->caption(), "Level 1\nWords Used");
-  EXPECT_EQ(child<QProgressBar>(f, "Gauge1")->value(), 20);
-  EXPECT_EQ(panel(f, "Panel3D21")->caption(), "20%");
-  click(child(f, "Option3D1(4)"));
+  EXPECT_EQ(child<QProgressBar>(f, names::kDemoGauge)->value(), 20);
+  EXPECT_EQ(panel(f, names::kDemoGaugeText)->caption(), "20%");
+  click(child(f, arrayName(names::kDemoLevelOption, 4)));
   EXPECT_EQ(gaugeBox->caption(), "Level 5\nWords Used");
-  EXPECT_EQ(child<QProgressBar>(f, "Gauge1")->value(), 0);
-  EXPECT_EQ(panel(f, "Panel3D21")->caption(), "0%");
-  click(child(f, "Check3D2"));
+  EXPECT_EQ(child<QProgressBar>(f, names::kDemoGauge)->value(), 0);
+  EXPECT_EQ(panel(f, names::kDemoGaugeText)->caption(), "0%");
+  click(child(f, names::kDemoViewPanels));
   EXPECT_FALSE(gaugeBox->isVisible());
   QTest::keyClick(&f, Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
