@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 using core::Answer;
@@ -14,6 +16,7 @@ core::Answer FakeServices::ask(core::MessageIcon icon, core::MessageButtons butt
     return a;
   }
   if (buttons == core::MessageButtons::Ok) return Answer::Ok;
+  if (strict) ADD_FAILURE() << "unscripted question \"" << title << "\": " << text;
   return defaultButton == Answer::Ok ? Answer::Yes : defaultButton;
 }
 
@@ -21,7 +24,10 @@ std::optional<std::string> FakeServices::inputBox(const std::string& prompt, con
                                                   const std::string&) {
   inputPrompts.push_back(prompt);
   events.push_back("input:" + title);
-  if (inputAnswers.empty()) return std::nullopt;
+  if (inputAnswers.empty()) {
+    if (strict) ADD_FAILURE() << "unscripted input box \"" << title << "\"";
+    return std::nullopt;
+  }
   auto a = inputAnswers.front();
   inputAnswers.pop_front();
   return a;
@@ -30,7 +36,10 @@ std::optional<std::string> FakeServices::inputBox(const std::string& prompt, con
 std::optional<core::Color> FakeServices::chooseColor(core::Color initial) {
   colorDialogStarts.push_back(initial);
   events.push_back("colorDialog");
-  if (colorAnswers.empty()) return std::nullopt;
+  if (colorAnswers.empty()) {
+    if (strict) ADD_FAILURE() << "unscripted colour dialog";
+    return std::nullopt;
+  }
   auto a = colorAnswers.front();
   colorAnswers.pop_front();
   return a;
@@ -63,7 +72,10 @@ void FakeServices::waitUntil(const core::ClockTime& moment) {
 }
 
 double FakeServices::random() {
-  if (randomValues.empty()) return 0.0;
+  if (randomValues.empty()) {
+    if (strict) ADD_FAILURE() << "the random script ran out";
+    return 0.0;
+  }
   double r = randomValues.front();
   randomValues.pop_front();
   return r;

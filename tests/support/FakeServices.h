@@ -30,7 +30,7 @@ class FakeServices : public core::Services {
   std::deque<core::Answer> answers;                      // default: Ok / Yes / first button
   std::deque<std::optional<std::string>> inputAnswers;   // default: cancel
   std::deque<std::optional<core::Color>> colorAnswers;   // default: cancel
-  std::deque<double> randomValues;                       // default: 0.0
+  std::deque<double> randomValues;                       // default: 0.0 (strict: a failure)
   std::map<std::string, bool> playableFiles;             // file name -> plays; others fail
   core::Color buttonFace = 0xC0C0C0;
 
@@ -45,6 +45,10 @@ class FakeServices : public core::Services {
   core::ClockTime clock{2026, 12, 13, 12, 0, 0, 0};
   // Called at every wait, after the clock moved: lets a test act "during" a pause.
   std::function<void()> onWait;
+  // Strict: a question (Yes/No, input box, colour dialog) with no scripted
+  // answer, or a random draw after the script ran out, fails the test
+  // instead of quietly answering Yes, Cancel or 0.0.
+  bool strict = false;
 
   core::Answer ask(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title,
                    const std::string& text, core::Answer defaultButton) override;

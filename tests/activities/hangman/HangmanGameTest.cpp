@@ -28,6 +28,7 @@ using testing_support::randomPicking;
 class HangmanGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    services.strict = true;
     state.correctSound = "10";
     state.incorrectSound = "10";
     game.open();
@@ -195,9 +196,8 @@ TEST_F(HangmanGameTest, TheWalkAndTheFallArePaintedStepByStepOverOneToTwoSeconds
   EXPECT_GE(walkEnd - steps.front().at, 1000);
   EXPECT_LE(walkEnd - steps.front().at, 2000);
 
-  game.start();
+  startWord(1, 2);
   steps.clear();
-  services.randomValues.push_back(0.0);  // the next word: ACID again is taken, so the draw moves on
   scriptParts({1, 2, 3, 4, 5, 6, 7, 8, 9});
   guessLetters(absentLetters().substr(0, 10));
   ASSERT_EQ(steps.size(), static_cast<std::size_t>(hangman::kFallSteps));
@@ -308,6 +308,7 @@ TEST_F(HangmanGameTest, OnlyLowerCaseLettersTypedAreGuesses) {
   EXPECT_EQ(hangman_testing::boxesText(game.view()), "_A_A");
   EXPECT_EQ(game.lettersFound(), 2);
   EXPECT_FALSE(game.view().letterButtons[0].enabled);
+  scriptParts({1});
   game.typeCharacter('z');
   EXPECT_EQ(game.misses(), 1);
 }

@@ -11,6 +11,7 @@
 #include "FakeServices.h"
 #include "ScramblerWordFiles.h"
 #include "TempDataDir.h"
+#include "ScramblerTimeline.h"
 #include "activities/scrambler/ScramblerGame.h"
 #include "core/OpenDataFile.h"
 
@@ -36,6 +37,7 @@ class ScramblerGameTest : public ::testing::Test {
  protected:
   ScramblerGameTest() {
     dir.writeBytes(kWordFileName, wordFileText(kLevels));
+    services.strict = true;
     state.correctSound = "chime.wav";
     state.incorrectSound = "buzzer.wav";
     services.playableFiles = {{"chime.wav", true}, {"buzzer.wav", true}};
@@ -92,32 +94,53 @@ class ScramblerGameTest : public ::testing::Test {
   unsigned seed_ = 7;
 };
 
-TEST_F(ScramblerGameTest, LoadShowsTheStartingScreen) {
-  EXPECT_FALSE(view().loadFailed);
-  EXPECT_EQ(view().scrambledText, "Scrambled Word");
-  EXPECT_EQ(view().firstText, "First Attempt");
-  EXPECT_EQ(view().secondText, "Second Attempt");
-  EXPECT_EQ(view().infoText, "Information Panel");
-  EXPECT_EQ(view().infoTone, InfoTone::Normal);
-  EXPECT_EQ(view().helpText, "");
-  EXPECT_EQ(view().statusText, "");
-  EXPECT_EQ(view().scoreBoxes[0].caption, "Score");
-  EXPECT_EQ(view().scoreBoxes[1].caption, "Accuracy");
-  EXPECT_FALSE(view().scoreBoxes[2].shown);
-  EXPECT_FALSE(view().scoreBoxes[0].scoreShown);
-  EXPECT_TRUE(view().accuracyShown);
-  EXPECT_EQ(view().gaugeLabel, "Level 1\rWords Used");
-  EXPECT_EQ(view().gaugeText, "0%");
-  EXPECT_EQ(view().startCaption, "&Start");
-  EXPECT_TRUE(view().startEnabled);
-  EXPECT_FALSE(view().checkEnabled);
-  EXPECT_TRUE(view().optionsEnabled);
-  EXPECT_FALSE(view().turnRuleEnabled);
-  EXPECT_FALSE(view().countdownShown);
-  EXPECT_TRUE(view().panelsOn);
+TEST_F(ScramblerGameTest, OpenShowsTheStartingScreen) {
+  EXPECT_EQ(scrambler_testing::describe(view()), (std::vector<std::string>{
+      "loadFailed:off", "panelColor:#8421376", "scrambledText:Scrambled Word", "firstText:First Attempt",
+      "secondText:Second Attempt", "firstLook:plain", "secondLook:plain", "activeRow:none",
+      "infoText:Information Panel", "infoTone:normal", "helpText:", "statusText:", "scoreBox1:Score",
+      "scoreBox2:Accuracy", "scoreBox3:hidden", "scoreBox4:hidden", "accuracyShown:on", "accuracyPercent:0",
+      "gaugeLabel:Level 1|Words Used", "gaugePercent:0", "gaugeText:0%", "countdownShown:off", "countdownText:",
+      "countdownBarPercent:0", "countdownRunning:off", "countdownRestarts:0", "pointerRow:first",
+      "pointerDropTwips:0", "smileShown:off", "panelsOn:on", "players:1", "level:1", "turnRule:until wrong",
+      "timer:off", "helpOn:off", "optionsEnabled:on", "turnRuleEnabled:off", "startEnabled:on",
+      "checkEnabled:off", "wordInPlay:off", "startCaption:&Start", "nextMenuShown:off", "focus:start #0"}));
   EXPECT_EQ(game.table(1).count(), 3);
   EXPECT_TRUE(services.messages.empty());
   EXPECT_FALSE(core::anyDataFileOpen());
+}
+
+TEST_F(ScramblerGameTest, AWordWrongThenRightReadsAsOneTimeline) {
+  game.setHelp(true);
+  scrambler_testing::ScramblerTimeline timeline(game, services);
+  scriptWord(2, 3, {3, 1, 2});  // DOG shown as GDO
+  game.start();
+  EXPECT_EQ(timeline.lines(), (std::vector<std::string>{
+      "scrambledText:GDO", "firstText:", "firstLook:active", "activeRow:first",
+      "infoText:Please Type First Attempt", "helpText:", "gaugePercent:33", "gaugeText:33%", "optionsEnabled:off",
+      "startEnabled:off", "checkEnabled:on", "wordInPlay:on", "startCaption:&Next", "nextMenuShown:on",
+      "focus:first box #2"}));
+  timeline.reset();
+  type("odg");
+  game.check();
+  std::vector<std::string> lines = timeline.lines();
+  // The wrong sound comes with the wrong look on screen; the help line and
+  // the pointer's slide follow it.
+  auto sound = std::find(lines.begin(), lines.end(), "play:buzzer.wav");
+  ASSERT_NE(sound, lines.end());
+  EXPECT_EQ(std::count(lines.begin(), sound, "firstLook:wrong"), 1);
+  EXPECT_EQ(std::count(sound, lines.end(), "helpText:Barks"), 1);
+  EXPECT_EQ(std::count(sound, lines.end(), "pointerRow:second"), 1);
+  EXPECT_EQ(lines.back(), "focus:second box #3");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "unlisted change"), 0);
+  timeline.reset();
+  type("dog");
+  game.check();
+  lines = timeline.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "secondLook:right"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "play:chime.wav"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "scoreBox1:Score 3"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "unlisted change"), 0);
 }
 
 TEST_F(ScramblerGameTest, OnePlayerRightFirstWrongBothRightSecondScoresEightOfFifteen) {
