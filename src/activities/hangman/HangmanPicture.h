@@ -22,6 +22,7 @@ class FigurePanel : public QWidget {
   void setParts(const std::array<bool, kPartCount>& visible);
   const std::array<bool, kPartCount>& parts() const { return visible_; }
   void setBackColor(core::Color color);
+  core::Color backColor() const { return back_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,6 +54,7 @@ class Headstone : public QWidget {
  public:
   explicit Headstone(QWidget* parent);
   void setBackColor(core::Color color);
+  core::Color backColor() const { return back_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -69,6 +71,8 @@ class DrawingPanel : public QWidget {
   void render(const HangmanView& view);
 
   FigurePanel* figure() const { return figure_; }
+  Headstone* headstone() const { return headstone_; }
+  core::Color backColor() const { return back_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -457,6 +457,30 @@ TEST_F(HangmanGameTest, OptionsChangeOnlyBetweenGamesAndShowTheLevelPanel) {
   EXPECT_EQ(services.reseeds, 1);
 }
 
+TEST_F(HangmanGameTest, UnderComputerSelectsTheCycleMessageNamesTheDrawnLevel) {
+  game.setLevelChoice(LevelChoice::ComputerSelects);
+  const int count = game.wordTable().count(5);
+  auto startLevel5Word = [&](int index) {
+    services.randomValues.push_back(0.9);  // level Int(5 x 0.9) + 1 = 5
+    services.randomValues.push_back(randomPicking(index, count));
+    game.start();
+  };
+  for (int i = 1; i <= count; ++i) {
+    startLevel5Word(i);
+    std::string letters;
+    for (char c : game.word())
+      if (letters.find(c) == std::string::npos) letters += c;
+    services.randomValues.push_back(0.9);  // the thank-you text
+    guessLetters(letters);
+    ASSERT_EQ(game.view().wordsCorrect, i);
+  }
+  services.messages.clear();
+  startLevel5Word(1);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, hangman::HangmanWordTable::cycleMessage(5));
+  EXPECT_NE(services.messages[0].text.find("Level 5"), std::string::npos) << services.messages[0].text;
+}
+
 // ---- panel colour ----
 
 struct ColorRecordCase {

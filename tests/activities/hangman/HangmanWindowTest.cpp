@@ -15,6 +15,7 @@
 
 #include "FakeServices.h"
 #include "TempDataDir.h"
+#include "WindowLifetime.h"
 #include "activities/hangman/HangmanPicture.h"
 #include "activities/hangman/HangmanWindow.h"
 #include "core/SettingsStore.h"
@@ -232,7 +233,13 @@ TEST_F(HangmanWindowTest, EscDuringTheWinWalkAsksToSaveAfterTheWalk) {
   services.colorAnswers = {core::Color{255}};
   menuItem("Panel &Color")->trigger();
   EXPECT_EQ(panel(names::kMainPanel)->backColor(), 255u);
-  EXPECT_EQ(child<hangman::DrawingPanel>(names::kDrawingPanel)->figure()->pos().x(), shell::px(hangman::kFigureHomeLeft));
+  // Every panel of the picture takes the colour, not only the main one.
+  auto* drawing = child<hangman::DrawingPanel>(names::kDrawingPanel);
+  EXPECT_EQ(drawing->backColor(), 255u);
+  EXPECT_EQ(drawing->figure()->backColor(), 255u);
+  EXPECT_EQ(drawing->headstone()->backColor(), 255u);
+  EXPECT_EQ(panel(names::kTrapDoor)->backColor(), 255u);
+  EXPECT_EQ(drawing->figure()->pos().x(), shell::px(hangman::kFigureHomeLeft));
 
   startLevel1Word(30);
   services.randomValues = {0.0};
@@ -249,6 +256,27 @@ TEST_F(HangmanWindowTest, EscDuringTheWinWalkAsksToSaveAfterTheWalk) {
   ASSERT_FALSE(services.messages.empty());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
   EXPECT_EQ(core::readSettingText(core::SettingRole::HangmanPanelColor), "255");
+}
+
+TEST_F(HangmanWindowTest, TheCloseBoxLeavesAChangedColourUnsavedWithoutAsking) {
+  services.colorAnswers = {core::Color{255}};
+  menuItem("Panel &Color")->trigger();
+  services.messages.clear();
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_NE(core::readSettingText(core::SettingRole::HangmanPanelColor), "255");
+}
+
+TEST_F(HangmanWindowTest, TheNextMenuItemStartsTheNextWord) {
+  startLevel1Word(30);  // DATA
+  services.randomValues = {0.0};
+  clickLetters("DAT");
+  ASSERT_TRUE(menuItem("&Next")->isEnabled());
+  services.randomValues = {randomPicking(1, window->game().wordTable().count(1))};
+  menuItem("&Next")->trigger();
+  EXPECT_EQ(window->game().word(), "ACID");
+  EXPECT_EQ(boxes(), "____");
 }
 
 TEST_F(HangmanWindowTest, BlackPanelsAreRefusedAndExitAsksNothingThen) {
@@ -316,6 +344,23 @@ TEST(HangmanOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
   });
   hangman::openHangmanWindow(context);
   EXPECT_TRUE(sawWindow);
+}
+
+TEST(HangmanLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  QWidget mainWindow;
+  shell::WindowContext context{services, state, &mainWindow};
+  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<HangmanWindow*>(QApplication::activeModalWidget());
+      if (w == nullptr) return;
+      QTest::mouseClick(w->findChild<QPushButton*>(hangman::names::kStartButton), Qt::LeftButton);
+      QTest::mouseClick(w->findChild<QPushButton*>(hangman::names::kExitButton), Qt::LeftButton);
+    });
+    hangman::openHangmanWindow(context);
+  });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "FakeServices.h"
 #include "ScramblerWordFiles.h"
 #include "TempDataDir.h"
+#include "WindowLifetime.h"
 #include "WidgetLookup.h"
 #include "activities/scrambler/AttemptBox.h"
 #include "activities/scrambler/ScramblerControlNames.h"
@@ -336,6 +337,20 @@ TEST_F(ScramblerWindowTest, InstructionsDemonstrationFollowsItsOptions) {
   EXPECT_FALSE(gaugeBox->isVisible());
   QTest::keyClick(&f, Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(ScramblerWindowTest, OpeningAndClosingLeavesNothingBehind) {
+  QWidget mainWindow;
+  context.mainWindow = &mainWindow;
+  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<ScramblerWindow*>(QApplication::activeModalWidget());
+      if (w == nullptr) return;
+      QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
+      QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+    });
+    openWordScrambler(context);
+  });
 }
 
 }  // namespace
