@@ -44,6 +44,7 @@ void TextListFile::close() {
   open_ = false;
   bytes_.clear();
   pos_ = 0;
+  fieldAfterComma_ = false;
   releaseOpenSlot();
 }
 
@@ -58,6 +59,7 @@ void TextListFile::skipLineEnd() {
 
 bool TextListFile::atEnd() const {
   if (!open_) return true;
+  if (fieldAfterComma_) return false;
   for (std::size_t i = pos_; i < bytes_.size(); ++i) {
     char c = bytes_[i];
     if (!isBlank(c) && c != '\r' && c != '\n' && c != '\x1A') return false;
@@ -67,6 +69,7 @@ bool TextListFile::atEnd() const {
 
 std::string TextListFile::readField() {
   if (!open_) return {};
+  fieldAfterComma_ = false;
   while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
   if (pos_ >= bytes_.size()) return {};
 
@@ -81,6 +84,7 @@ std::string TextListFile::readField() {
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
     if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
       ++pos_;
+      fieldAfterComma_ = true;
     } else {
       skipLineEnd();
     }
@@ -91,6 +95,7 @@ std::string TextListFile::readField() {
     while (!raw.empty() && isBlank(raw.back())) raw.pop_back();
     if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
       ++pos_;
+      fieldAfterComma_ = true;
     } else {
       skipLineEnd();
     }

@@ -27,7 +27,9 @@ class TextListFile final : public OpenDataFile {
   std::string readField();
 
   // True when nothing but blanks, line ends or an end-of-file mark remains
-  // (a hand-edited file often ends with an empty line).
+  // (a hand-edited file often ends with an empty line). A comma always
+  // separates two fields: after "a," the empty field behind it is still to
+  // come, even at the end of the file.
   bool atEnd() const;
 
  private:
@@ -37,6 +39,7 @@ class TextListFile final : public OpenDataFile {
   std::string bytes_;
   std::size_t pos_ = 0;
   bool open_ = false;
+  bool fieldAfterComma_ = false;  // the last field read ended with a comma
 };
 
 }  // namespace core

@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"UnixLineEnds", "a\nb\n", {"a", "b"}},
         FieldCase{"UnterminatedQuoteRunsToEnd", "\"open", {"open"}},
         FieldCase{"TrailingEmptyLinesAreTheEnd", "a\r\n\r\n\r\n", {"a"}},
+        FieldCase{"CommaBeforeLineEndGivesEmptyLastField", "a,\r\n", {"a", ""}},
+        FieldCase{"CommaAfterQuotedFieldGivesEmptyLastField", "\"a\",\r\n\r\n", {"a", ""}},
+        FieldCase{"CommaAtEndOfFileGivesEmptyLastField", "a,b,", {"a", "b", ""}},
         FieldCase{"Windows1252Converted", "caf\xE9\r\n", {"caf\xC3\xA9"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
