@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/CodePage1252.h"
@@ -110,15 +111,51 @@ std::vector<unsigned char> RecordFile::readBytes(int recordNumber) {
 bool RecordFile::writeBytes(int recordNumber, const std::vector<unsigned char>& bytes) {
   if (fd_ < 0 || !validRecordNumber(recordNumber)) return false;
   off_t offset = static_cast<off_t>(recordNumber - 1) * length_;
+  // What the record held, and how long the file was, so that a write that
+  // fails part-way (full disk, size limit) can be undone.
+  struct stat before {};
+  if (::fstat(fd_, &before) != 0) return false;
+  const std::vector<unsigned char> oldBytes = readBytes(recordNumber);
+
   std::size_t done = 0;
+  bool complete = true;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      complete = false;
+      break;
+    }
     done += static_cast<std::size_t>(n);
   }
   // What the user typed must survive a crash or power cut right after saving.
-  return ::fdatasync(fd_) == 0;
+  if (complete && ::fdatasync(fd_) == 0) return true;
+  undoWrite(offset, oldBytes, done, before.st_size);
+  return false;
+}
+
+void RecordFile::undoWrite(off_t offset, const std::vector<unsigned char>& oldBytes, std::size_t written,
+                           off_t oldSize) {
+  if (written == 0) return;  // nothing reached the file
+  // The bytes that were there before: only those the failed write replaced,
+  // since the rest were never touched (and writing them could fail again).
+  if (offset < oldSize) {
+    std::size_t restore = std::min(written, static_cast<std::size_t>(oldSize - offset));
+    std::size_t done = 0;
+    while (done < restore) {
+      ssize_t n = ::pwrite(fd_, oldBytes.data() + done, restore - done, offset + static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  // A write that was making the file longer: back to the old length, so the
+  // file stays a whole number of records.
+  if (offset + static_cast<off_t>(written) > oldSize) {
+    while (::ftruncate(fd_, oldSize) != 0 && errno == EINTR) {
+    }
+  }
+  ::fdatasync(fd_);
 }
 
 std::string RecordFile::readText(int recordNumber) {

@@ -1,7 +1,11 @@
 #pragma once
 // A file of fixed-length records, numbered from 1, with no header. Record n
 // occupies bytes (n-1)*L .. n*L-1. Bytes beyond the end of the file read as
-// zero, so a record that was never written reads as empty.
+// zero, so a record that was never written reads as empty. Every write of a
+// record either completes and is flushed to disk, or fails and leaves the
+// file as it was: a write cut short (full disk, size limit) is undone.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,6 +70,7 @@ class RecordFile final : public OpenDataFile {
  private:
   std::vector<unsigned char> readBytes(int recordNumber);
   bool writeBytes(int recordNumber, const std::vector<unsigned char>& bytes);
+  void undoWrite(off_t offset, const std::vector<unsigned char>& oldBytes, std::size_t written, off_t oldSize);
 
   int fd_ = -1;
   int length_ = DEFAULT_RECORD_LENGTH;

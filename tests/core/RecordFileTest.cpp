@@ -1,8 +1,13 @@
 // Byte layouts of the record files: these bytes are what existing data
 // files hold, so every rule is checked against literal bytes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "TempDataDir.h"
@@ -199,6 +204,59 @@ TEST_F(RecordFileTest, StructuredRecordIsPackedInDeclarationOrder) {
   // Values that do not match the layout are refused.
   EXPECT_FALSE(file.writeRecord(1, layout, {std::int32_t{1}}));
 }
+
+// Runs `write` in a child process that may not grow any file beyond
+// `limitBytes`; SIGXFSZ is ignored there, so a write across the limit stops
+// part-way and then fails, as on a full disk. Returns what `write` returned.
+bool writeUnderFileSizeLimit(rlim_t limitBytes, const std::function<bool()>& write) {
+  pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{limitBytes, limitBytes};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    _exit(write() ? 0 : 1);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 2) << "could not set the file-size limit";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct FailedWriteCase {
+  const char* name;
+  int recordsBefore;  // records of 100 bytes in the file before the write
+  int recordWritten;
+};
+
+class FailedWriteTest : public ::testing::TestWithParam<FailedWriteCase> {};
+
+// The limit lies half-way through the record written: the first 50 bytes go
+// to disk, the rest fail. The file must be left exactly as it was.
+TEST_P(FailedWriteTest, LeavesTheFileAsItWas) {
+  TempDataDir dir;
+  std::string before;
+  for (int n = 1; n <= GetParam().recordsBefore; ++n) {
+    std::string text = "old record " + std::to_string(n);
+    before += bytes({static_cast<int>(text.size()), 0}) + text + std::string(98 - text.size(), '\0');
+  }
+  dir.writeBytes("days.Fil", before);
+  const rlim_t limit = (GetParam().recordWritten - 1) * 100 + 50;
+
+  bool written = writeUnderFileSizeLimit(limit, [&] {
+    RecordFile file;
+    return file.open("days.Fil", 100) && file.writeText(GetParam().recordWritten, std::string(90, 'N'));
+  });
+
+  EXPECT_FALSE(written) << "the caller learns that the write failed";
+  EXPECT_EQ(dir.bytesOf("days.Fil"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedWriteTest,
+                         ::testing::Values(FailedWriteCase{"OverwritingARecord", 3, 3},
+                                           FailedWriteCase{"AddingARecord", 2, 3},
+                                           FailedWriteCase{"AddingARecordPastAGap", 1, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFileTest, AtMostOneDataFileIsOpen) {
   RecordFile first;
