@@ -32,7 +32,9 @@ void readLevels(core::TextListFile& file, WordFileLoad& load) {
     while (!file.atEnd()) {
       std::string first = file.readField();
       std::string second = file.readField();
-      if (closedByMarker && first == kLevelEndMarker) {
+      if (first == kLevelEndMarker) {
+        // Closes levels 1-5; in level 6 it is skipped, as it is never a word.
+        if (!closedByMarker) continue;
         markerSeen = true;
         break;
       }

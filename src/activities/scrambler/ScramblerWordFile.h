@@ -1,9 +1,10 @@
 #pragma once
 // Reads the scrambler's word file: records of (word, help line) in six
 // level sections, levels 1-5 each closed by a record whose first field is
-// "END", level 6 running to the end of the file. A file the game could not
-// play (cut short, over-full, a word that no shuffle can change) is refused
-// as a whole, with the first fault found.
+// "END", level 6 running to the end of the file. A record "END" is never a
+// word: in level 6 it is skipped. A file the game could not play (cut short,
+// over-full, a level without words, a word that no shuffle can change) is
+// refused as a whole, with the first fault found.
 #include <array>
 #include <string>
 

@@ -49,6 +49,16 @@ TEST(ScramblerWordFileTest, ReadsSixLevelsInFileOrderWithTheirHelpLines) {
   EXPECT_FALSE(core::anyDataFileOpen());
 }
 
+TEST(ScramblerWordFileTest, EndInTheLastLevelIsNeverAWord) {
+  WordFileLoad load =
+      loadText(wordFileText({kOne, kOne, kOne, kOne, kOne, {{"TIGER", "Striped"}, {"END", "x"}, {"ZEBRA", "Stripy"}}}));
+  ASSERT_TRUE(load.ok());
+  const ScramblerWordTable& sixth = load.levels[5];
+  ASSERT_EQ(sixth.count(), 2);
+  EXPECT_EQ(sixth.entry(1).word, "TIGER");
+  EXPECT_EQ(sixth.entry(2).word, "ZEBRA");
+}
+
 TEST(ScramblerWordFileTest, LevelsHoldTheirFullCapacityAndThirtyCharacterWords) {
   Level longest = {{std::string(29, 'X') + "Y", "thirty characters"}};
   WordFileLoad load = loadText(
@@ -97,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         DamagedCase{"EmptyLastLevel", wordFileText({kOne, kOne, kOne, kOne, kOne, {}}), WordFileFault::EmptyLevel, 6,
                     0},
+        DamagedCase{"LastLevelHoldsOnlyEnd", wordFileText({kOne, kOne, kOne, kOne, kOne, {{"END", "x"}}}),
+                    WordFileFault::EmptyLevel, 6, 0},
         DamagedCase{"OneLetterWord", wordFileText({kOne, kOne, kOne, {{"CAT", "x"}, {"A", "x"}}, kOne, kOne}),
                     WordFileFault::WordNeverScrambles, 4, 2},
         DamagedCase{"RepeatedLetterWord", wordFileText({kOne, kOne, kOne, kOne, {{"AA", "x"}}, kOne}),
