@@ -9,17 +9,36 @@ it, and its tables have fixed room per level, so those limits are checked
 here rather than discovered by a player.  The shipped file fills every level
 to the table's room, so a level with fewer words is reported too.
 
-Usage: check_word_file.py [PATH]   (default: data/WscOtxt.Fil beside tools/)
+A player is judged right only when typing the very word, so a word whose
+letters also spell another common word (LEMON and MELON) would be marked
+wrong for a fair answer.  Every word is looked up in a word list (one word a
+line, such as Debian's wamerican) for other words made of the same letters.
+
+Usage: check_word_file.py [--words LIST] [PATH]
+  PATH   the word file (default: data/WscOtxt.Fil beside tools/)
+  LIST   the word list (default: /usr/share/dict/american-english)
 Exit status 0 when every rule holds, 1 with one line per fault otherwise.
 """
 
+import argparse
 import sys
+from collections import defaultdict
 from pathlib import Path
 
 # Room in the game's word tables, levels 1 to 6.
 LEVEL_CAPACITY = (39, 39, 40, 39, 39, 40)
 MAX_WORD_LENGTH = 30
 END_MARKER = "END"
+DEFAULT_WORD_LIST = Path("/usr/share/dict/american-english")
+# Words of the list that share their letters with a word of the file but that
+# no player would think of typing: rare or technical words.
+RARE_ANAGRAMS = frozenset({
+    "AUSTERER",   # TREASURE
+    "DERANGING",  # GARDENING
+    "PLATEN",     # PLANET
+    "TIKE",       # KITE
+    "WHEAL",      # WHALE
+})
 CR, LF, QUOTE, COMMA = 13, 10, 34, 44
 BLANKS = (32, 9)
 
@@ -96,8 +115,44 @@ class FieldReader:
         return raw.decode("latin-1"), start_line
 
 
-def check_bytes(data: bytes):
-    """Return (faults, words per level) for the contents of a word file."""
+def read_word_list(path: Path):
+    """Return the list's common words in capitals, grouped by their sorted letters.
+
+    Names (entries with a capital letter), possessives and words with accents
+    are left out: only plain lower-case words count.
+    """
+    by_letters = defaultdict(set)
+    for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
+        word = line.strip()
+        if word.isascii() and word.isalpha() and word.islower():
+            word = word.upper()
+            by_letters["".join(sorted(word))].add(word)
+    return by_letters
+
+
+def anagram_faults(levels, by_letters):
+    """Faults for words whose letters also spell another word of the list or file."""
+    faults = []
+    in_file = defaultdict(set)
+    for entries in levels:
+        for word, _, _ in entries:
+            in_file["".join(sorted(word))].add(word)
+    for number, entries in enumerate(levels, start=1):
+        for word, _, line in entries:
+            letters = "".join(sorted(word))
+            others = (by_letters.get(letters, set()) | in_file[letters]) - {word} - RARE_ANAGRAMS
+            if others:
+                faults.append(f"line {line} (level {number}) {word!r}: the same letters spell "
+                              f"{', '.join(sorted(others))}; a player typing that would be judged wrong")
+    return faults
+
+
+def check_bytes(data: bytes, by_letters=None):
+    """Return (faults, words per level) for the contents of a word file.
+
+    by_letters is a word list from read_word_list(); without one, words are
+    only checked against each other for shared letters.
+    """
     faults = []
 
     if any(b > 127 for b in data):
@@ -162,18 +217,31 @@ def check_bytes(data: bytes):
             if "\r" in help_line or "\n" in help_line:
                 faults.append(f"{where}: help line spans a line end")
 
+    faults.extend(anagram_faults(levels, by_letters or {}))
     return faults, [len(entries) for entries in levels]
 
 
 def main(argv):
-    default = Path(__file__).resolve().parent.parent / "data" / "WscOtxt.Fil"
-    path = Path(argv[1]) if len(argv) > 1 else default
+    parser = argparse.ArgumentParser(description="Check the Word Scrambler's word file.")
+    parser.add_argument("path", nargs="?", type=Path,
+                        default=Path(__file__).resolve().parent.parent / "data" / "WscOtxt.Fil",
+                        help="the word file (default: data/WscOtxt.Fil)")
+    parser.add_argument("--words", type=Path, default=DEFAULT_WORD_LIST,
+                        help=f"word list, one word a line (default: {DEFAULT_WORD_LIST})")
+    args = parser.parse_args(argv[1:])
+    path = args.path
     try:
         data = path.read_bytes()
     except OSError as error:
         print(f"{path}: cannot read: {error.strerror}", file=sys.stderr)
         return 1
-    faults, counts = check_bytes(data)
+    try:
+        by_letters = read_word_list(args.words)
+    except OSError as error:
+        print(f"{args.words}: cannot read the word list: {error.strerror} "
+              "(install the wamerican package, or name a list with --words)", file=sys.stderr)
+        return 1
+    faults, counts = check_bytes(data, by_letters)
     if faults:
         for fault in faults:
             print(f"{path}: {fault}", file=sys.stderr)
