@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/CodePage1252.h"
@@ -25,11 +24,14 @@ bool TextListFile::open(const std::string& fileName) {
   claimOpenSlot();
   std::error_code ec;
   auto status = std::filesystem::status(fileName, ec);
-  if (!ec && std::filesystem::is_regular_file(status) &&
-      std::filesystem::file_size(fileName, ec) <= kLargestContentFile && !ec) {
+  std::uintmax_t size = ec ? 0 : std::filesystem::file_size(fileName, ec);
+  if (!ec && std::filesystem::is_regular_file(status) && size <= kLargestContentFile) {
     std::ifstream in(fileName, std::ios::binary);
     if (in) {
-      bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      // One read of the whole file, not a character at a time.
+      bytes_.resize(static_cast<std::size_t>(size));
+      in.read(bytes_.data(), static_cast<std::streamsize>(size));
+      bytes_.resize(static_cast<std::size_t>(in.gcount()));
       open_ = !in.bad();
     }
   }
