@@ -3,11 +3,19 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/AnswerSound.h"
 #include "shell/QtBridge.h"
@@ -46,7 +54,98 @@ QMessageBox::StandardButton toQtButton(core::Answer answer) {
   return QMessageBox::Ok;
 }
 
+// Room a message box takes beyond its text: title bar, frame, margins and
+// the row of buttons, with some to spare.
+constexpr int kMessageBoxChromePx = 200;
+// A message box never makes its text narrower than this much less than its
+// preferred width (half the screen, at most 500 pixels), icon included.
+constexpr int kMessageBoxIconAndMarginsPx = 120;
+const QChar kEllipsis(0x2026);
+
+QRect screenAreaFor(const QWidget* widget) {
+  QScreen* screen = widget != nullptr ? widget->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
 }  // namespace
+
+QString textFittingMessageBox(const QString& text, const QFont& font, const QRect& screenArea) {
+  const QFontMetrics metrics(font);
+  const int width = std::max(100, std::min(screenArea.width() / 2, 500) - kMessageBoxIconAndMarginsPx);
+  const int lineHeight = std::max(1, metrics.lineSpacing());
+  const int maxHeight = std::max(3 * lineHeight, screenArea.height() - kMessageBoxChromePx);
+  auto fits = [&](const QString& candidate) {
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, candidate).height() <= maxHeight;
+  };
+
+  // No more can fit than this many lines of the narrowest characters: measure
+  // only that much, so a text of megabytes costs no more than a short one.
+  const qsizetype maxLines = maxHeight / lineHeight;
+  int narrowest = metrics.horizontalAdvance(QLatin1Char('i'));
+  for (QChar c : {QLatin1Char(' '), QLatin1Char('.'), QLatin1Char('l'), QLatin1Char('\'')}) {
+    narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
+  }
+  const qsizetype perLine = width / std::max(1, narrowest) + 1;
+  qsizetype limit = std::min(text.size(), maxLines * perLine);
+  qsizetype lineBreaks = 0;
+  for (qsizetype i = 0; i < limit; ++i) {
+    if (text[i] == QLatin1Char('\n') && ++lineBreaks > maxLines) limit = i;
+  }
+  if (limit == text.size() && fits(text)) return text;
+
+  // The longest beginning that fits with the "…" behind it.
+  qsizetype low = 0;
+  qsizetype high = limit;
+  while (low < high) {
+    qsizetype middle = (low + high + 1) / 2;
+    if (fits(text.left(middle) + kEllipsis)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  // End at a word rather than inside one, unless the word is very long.
+  qsizetype cut = low;
+  for (qsizetype i = std::min(low, text.size() - 1); i > 0 && i >= low - 40; --i) {
+    if (text[i].isSpace()) {
+      cut = i;
+      break;
+    }
+  }
+  QString shown = text.left(cut);
+  while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+  return shown + kEllipsis;
+}
+
+void showScrollableText(QWidget* parent, const QString& title, const QString& text) {
+  QDialog window(parent);
+  window.setObjectName(QStringLiteral("LongTextWindow"));
+  window.setWindowTitle(title);
+  window.setAccessibleName(title);
+  auto* layout = new QVBoxLayout(&window);
+  auto* view = new QPlainTextEdit(&window);
+  view->setObjectName(QStringLiteral("LongText"));
+  view->setAccessibleName(title);
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  view->setPlainText(text);
+  layout->addWidget(view);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &window);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
+  layout->addWidget(buttons);
+  // About a page wide and as tall as the screen allows, frame included.
+  const QRect area = screenAreaFor(parent);
+  const int width = std::min(area.width() * 9 / 10, view->fontMetrics().averageCharWidth() * 80 + 60);
+  const int height = std::max(200, area.height() * 8 / 10);
+  window.resize(width, std::min(height, area.height() - 80));
+  window.move(area.center() - window.rect().center());
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  buttons->button(QDialogButtonBox::Ok)->setFocus();
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  window.exec();
+  QApplication::restoreOverrideCursor();
+}
 
 void waitWithInputDeferred(int milliseconds) {
   if (milliseconds <= 0) return;
@@ -66,8 +165,12 @@ QWidget* QtServices::parentForDialogs() const {
 
 core::Answer QtServices::ask(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title,
                              const std::string& text, core::Answer defaultButton) {
-  QMessageBox box(toQtIcon(icon), QString::fromStdString(title), displayText(text), QMessageBox::NoButton,
-                  parentForDialogs());
+  QWidget* parent = parentForDialogs();
+  QMessageBox box(toQtIcon(icon), QString::fromStdString(title), QString(), QMessageBox::NoButton, parent);
+  // Texts are plain; one that would grow the box past the screen (the OK
+  // button out of reach) is cut to what fits.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(textFittingMessageBox(displayText(text), box.font(), screenAreaFor(parent)));
   switch (buttons) {
     case core::MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case core::MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -88,6 +191,16 @@ core::Answer QtServices::ask(core::MessageIcon icon, core::MessageButtons button
   }
   // Closing a Yes/No/Cancel box by Esc or its close box is a Cancel.
   return buttons == core::MessageButtons::Ok ? core::Answer::Ok : core::Answer::Cancel;
+}
+
+void QtServices::showLongText(const std::string& title, const std::string& text) {
+  QWidget* parent = parentForDialogs();
+  QString shown = displayText(text);
+  if (textFittingMessageBox(shown, QApplication::font("QMessageBox"), screenAreaFor(parent)) == shown) {
+    ask(core::MessageIcon::Information, core::MessageButtons::Ok, title, text, core::Answer::Ok);
+    return;
+  }
+  showScrollableText(parent, QString::fromStdString(title), shown);
 }
 
 std::optional<std::string> QtServices::inputBox(const std::string& prompt, const std::string& title,

@@ -1,15 +1,27 @@
 // The real services' waiting: timers and painting go on, user input waits
-// until the end, and a wait for a moment already past returns at once.
+// until the end, and a wait for a moment already past returns at once. Their
+// message boxes and long-text window fit the screen whatever the text.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QThread>
 #include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
 #include <qpa/qwindowsysteminterface.h>
+#include <vector>
 
 #include "core/Pause.h"
+#include "shell/QtBridge.h"
 #include "shell/QtServices.h"
 #include "shell/SoundModule.h"
 #include "shell/WindowContext.h"
@@ -75,13 +87,123 @@ TEST(QtServicesTest, SoundModuleIsFoundBesideTheBuild) {
   EXPECT_TRUE(shell::soundModuleAvailable());
 }
 
-TEST(QtServicesTest, RandomNumbersStayInTheUnitInterval) {
+TEST(QtServicesTest, RandomDrawsCoverTheUnitIntervalAndReseedingFromTheClockChangesThem) {
   shell::QtServices services;
+  std::array<int, 10> tenths{};
+  std::vector<double> first;
   for (int i = 0; i < 1000; ++i) {
     double r = services.random();
     ASSERT_GE(r, 0.0);
     ASSERT_LT(r, 1.0);
+    ++tenths[static_cast<std::size_t>(r * 10)];
+    if (i < 5) first.push_back(r);
   }
+  // 100 expected in each tenth; a skewed or stuck source misses this by far.
+  for (int count : tenths) EXPECT_GT(count, 50);
+  QThread::msleep(5);
+  services.reseedRandomFromClock();
+  std::vector<double> again;
+  for (int i = 0; i < 5; ++i) again.push_back(services.random());
+  EXPECT_NE(again, first) << "a later seed from the clock starts another sequence";
+}
+
+// Runs `check` on the modal window that the code after this call opens, then
+// closes that window (also when `check` fails).
+void whenModalOpens(std::function<void(QWidget*)> check) {
+  auto tries = std::make_shared<int>(0);
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [check, tries, poll] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+      if (++*tries < 200) {
+        QTimer::singleShot(10, *poll);
+      } else {
+        ADD_FAILURE() << "no modal window opened";
+      }
+      return;
+    }
+    check(modal);
+    modal->close();
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+// A help text of `bytes` characters: words and line breaks (CR, as the files
+// keep them).
+std::string helpTextOf(std::size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += "Choose a game from the Activities menu and press Start.\r";
+  return text;
+}
+
+QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+TEST(QtServicesTest, MessageBoxCutsATextTooLongForTheScreen) {
+  shell::QtServices services;
+  const std::string text = helpTextOf(1 << 20);
+  QString shown;
+  int boxHeight = 0;
+  QRect okButton;
+  whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    boxHeight = box->frameGeometry().height();
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    okButton = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
+  });
+  EXPECT_EQ(services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Menu Screen Instructions", text,
+                         core::Answer::Ok),
+            core::Answer::Ok);
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "the cut is visible";
+  EXPECT_LT(shown.size(), 20000);
+  EXPECT_TRUE(shell::displayText(text).startsWith(shown.chopped(1))) << "the beginning is shown as it is";
+  EXPECT_LE(boxHeight, screenArea().height()) << "the box, OK button included, fits the screen";
+  EXPECT_LE(okButton.bottom(), boxHeight);
+}
+
+TEST(QtServicesTest, MessageBoxShowsATextThatFitsWhole) {
+  shell::QtServices services;
+  const std::string text = "Save changes made to Panel Color?\r\rYes keeps them.";
+  QString shown;
+  whenModalOpens([&](QWidget* modal) { shown = qobject_cast<QMessageBox*>(modal)->text(); });
+  services.ask(core::MessageIcon::Question, core::MessageButtons::YesNo, "Panel Color", text, core::Answer::Yes);
+  EXPECT_EQ(shown, "Save changes made to Panel Color?\n\nYes keeps them.");
+}
+
+TEST(QtServicesTest, LongTextIsShownWholeInAScrollableWindowThatFitsTheScreen) {
+  shell::QtServices services;
+  const std::string text = helpTextOf(200 * 1024);
+  QString shown;
+  QRect frame;
+  int scrollRange = 0;
+  whenModalOpens([&](QWidget* modal) {
+    EXPECT_EQ(qobject_cast<QMessageBox*>(modal), nullptr);
+    auto* view = modal->findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isReadOnly());
+    shown = view->toPlainText();
+    frame = modal->frameGeometry();
+    scrollRange = view->verticalScrollBar()->maximum();
+  });
+  services.showLongText("Menu Screen Instructions", text);
+  EXPECT_EQ(shown, shell::displayText(text));
+  EXPECT_TRUE(screenArea().contains(frame)) << "placed on the screen, OK button included";
+  EXPECT_GT(scrollRange, 0);
+}
+
+TEST(QtServicesTest, ShortLongTextIsShownInAMessageBox) {
+  shell::QtServices services;
+  QString shown;
+  whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+  });
+  services.showLongText("Menu Screen Instructions", "Welcome!\rChoose a game.");
+  EXPECT_EQ(shown, "Welcome!\nChoose a game.");
 }
 
 TEST(WindowPlacementTest, ActivityWindowCoversMainAndCentresItsPanel) {
