@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <optional>
+#include <string>
 
 #include "TempDataDir.h"
 #include "core/RecordFile.h"
@@ -18,24 +19,69 @@ class SettingsStoreTest : public ::testing::Test {
   TempDataDir dir;
 };
 
-TEST_F(SettingsStoreTest, TableHasOneRecordPerRole) {
-  std::set<std::pair<std::string_view, int>> places;
-  for (const auto& s : core::allSettings()) {
-    EXPECT_TRUE(places.insert({s.file, s.record}).second) << s.name;
-    EXPECT_EQ(&core::settingRecord(s.role), &s);
+TEST_F(SettingsStoreTest, EveryRoleKeepsItsValueInARecordOfItsOwn) {
+  // Every role, up to the last one, has its record.
+  for (int i = 0; i <= static_cast<int>(SettingRole::IncorrectSound); ++i) {
+    EXPECT_EQ(core::settingRecord(static_cast<SettingRole>(i)).role, static_cast<SettingRole>(i)) << i;
   }
-  EXPECT_EQ(core::allSettings().size(), 21u);
+  // Written one after another, no value overwrites another's record.
+  int n = 0;
+  for (const auto& s : core::allSettings()) {
+    if (s.kind == core::SettingKind::TaggedColor) {
+      ASSERT_TRUE(core::writeSettingValue(s.role, std::int32_t{1000 + n++})) << s.name;
+    } else {
+      ASSERT_TRUE(core::writeSettingText(s.role, "value " + std::to_string(n++))) << s.name;
+    }
+  }
+  n = 0;
+  for (const auto& s : core::allSettings()) {
+    if (s.kind == core::SettingKind::TaggedColor) {
+      EXPECT_EQ(core::readSettingValue(s.role), core::StoredValue(std::int32_t{1000 + n++})) << s.name;
+    } else {
+      EXPECT_EQ(core::readSettingText(s.role), "value " + std::to_string(n++)) << s.name;
+    }
+  }
 }
 
-TEST_F(SettingsStoreTest, EveryColorRoleFallsBackOnFirstRun) {
-  EXPECT_EQ(core::readPanelColor(SettingRole::HangmanPanelColor, kFace), core::kLightGrey);
-  EXPECT_EQ(core::readPanelColor(SettingRole::ScramblerPanelColor, kFace), core::kDarkCyan);
-  EXPECT_EQ(core::readPanelColor(SettingRole::GeneralThoughtsPanelColor, kFace), core::kWhite);
-  EXPECT_EQ(core::readPanelColor(SettingRole::HumorousLowerPanelColor, kFace), core::kPaleYellow);
-  EXPECT_FALSE(core::readTextColor(SettingRole::PlannerTextColor).has_value());
-  EXPECT_EQ(core::mainBackgroundFromValue(core::readSettingValue(SettingRole::MainBackgroundColor), kFace),
-            core::kPureBlue);
+// First run (no settings files): each colour role's own starting colour.
+struct FirstRunColorCase {
+  const char* name;
+  SettingRole role;
+  std::optional<core::Color> expected;  // nothing: a text colour left to its window
+};
+
+class FirstRunColorTest : public ::testing::TestWithParam<FirstRunColorCase> {
+ protected:
+  TempDataDir dir;
+};
+
+TEST_P(FirstRunColorTest, FallsBackToItsOwnColour) {
+  const auto& c = GetParam();
+  if (core::settingRecord(c.role).kind == core::SettingKind::TextColor) {
+    EXPECT_EQ(core::readTextColor(c.role), c.expected);
+  } else if (c.role == SettingRole::MainBackgroundColor) {
+    EXPECT_EQ(core::mainBackgroundFromValue(core::readSettingValue(c.role), kFace), c.expected);
+  } else {
+    EXPECT_EQ(core::readPanelColor(c.role, kFace), c.expected);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryColorRole, FirstRunColorTest,
+    ::testing::Values(FirstRunColorCase{"MainBackground", SettingRole::MainBackgroundColor, core::kPureBlue},
+                      FirstRunColorCase{"ScramblerPanel", SettingRole::ScramblerPanelColor, core::kDarkCyan},
+                      FirstRunColorCase{"MatchingPanel", SettingRole::MatchingPanelColor, core::kDarkCyan},
+                      FirstRunColorCase{"GeneralThoughtsPanel", SettingRole::GeneralThoughtsPanelColor, core::kWhite},
+                      FirstRunColorCase{"GeneralThoughtsText", SettingRole::GeneralThoughtsTextColor, std::nullopt},
+                      FirstRunColorCase{"BirthyearPanel", SettingRole::BirthyearPanelColor, core::kLightGrey},
+                      FirstRunColorCase{"BirthyearText", SettingRole::BirthyearTextColor, std::nullopt},
+                      FirstRunColorCase{"HumorousUpperPanel", SettingRole::HumorousUpperPanelColor, core::kPaleYellow},
+                      FirstRunColorCase{"HumorousLowerPanel", SettingRole::HumorousLowerPanelColor, core::kPaleYellow},
+                      FirstRunColorCase{"HangmanPanel", SettingRole::HangmanPanelColor, core::kLightGrey},
+                      FirstRunColorCase{"TicTacToePanel", SettingRole::TicTacToePanelColor, core::kDarkCyan},
+                      FirstRunColorCase{"PlannerPanel", SettingRole::PlannerPanelColor, core::kLightGrey},
+                      FirstRunColorCase{"PlannerText", SettingRole::PlannerTextColor, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PanelTextCase {
   const char* text;

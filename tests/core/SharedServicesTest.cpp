@@ -193,25 +193,43 @@ TEST(PanelColorPromptTest, SaveQuestionOnlyAfterAChange) {
 
 TEST(PanelColorPromptTest, TextColourConflictsWithItsBackground) {
   FakeServices services;
-  services.colorAnswers = {8u};
+  services.colorAnswers = {8u, 9u};
   core::PanelColorPrompt prompt(services, core::PanelColorWindow::Birthyear);
+  // The background's own colour: refused with the conflict message, nothing changes.
   EXPECT_FALSE(prompt.chooseTextColor(0, 8u));
-  EXPECT_TRUE(services.messages.empty() == false);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Color Conflict");
+  EXPECT_EQ(services.messages[0].text, "Selected Color would cause a conflict with Text and Background Colors!");
+  EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Stop);
   EXPECT_FALSE(prompt.colorChanged);
+  // Any other colour is taken without a message.
+  EXPECT_EQ(prompt.chooseTextColor(0, 8u), std::optional<core::Color>(9u));
+  EXPECT_EQ(services.messages.size(), 1u);
+  EXPECT_TRUE(prompt.colorChanged);
 }
 
 // ---- placement ----
 
+// Worked examples in twips: a 9945 x 7590 main window (the smaller display)
+// and a full 1920 x 1080 screen (28800 x 16200).
 TEST(PlacementTest, DialogCentresOverMainWindowSlightlyLower) {
-  auto p = core::centreOverMain({1000, 500, 9945, 7590}, 4000, 3000);
-  EXPECT_EQ(p.left, 1000 + 4972 - 2000);
-  EXPECT_EQ(p.top, 500 + 3795 - 1500 + 100);
+  auto small = core::centreOverMain({1000, 500, 9945, 7590}, 4000, 3000);
+  EXPECT_EQ(small.left, 3972);
+  EXPECT_EQ(small.top, 2895);
+  auto full = core::centreOverMain({0, 0, 28800, 16200}, 6000, 4500);
+  EXPECT_EQ(full.left, 11400);
+  EXPECT_EQ(full.top, 5950);
 }
 
-TEST(PlacementTest, ActivityPanelShiftedUpAndLeft) {
+TEST(PlacementTest, ActivityPanelShiftedUpAndLeftWithinItsWindow) {
   auto p = core::mainPanelPosition({0, 0, 9945, 7590}, 9000, 6000, 300, 45);
-  EXPECT_EQ(p.left, 4972 - 4500 - 45);
-  EXPECT_EQ(p.top, 3795 - 3000 - 300);
+  EXPECT_EQ(p.left, 427);
+  EXPECT_EQ(p.top, 495);
+  // Inside the window that covers the main window: where that lies on the
+  // screen does not move the panel.
+  auto moved = core::mainPanelPosition({2000, 1000, 9945, 7590}, 9000, 6000, 300, 45);
+  EXPECT_EQ(moved.left, 427);
+  EXPECT_EQ(moved.top, 495);
 }
 
 // ---- random ----
