@@ -108,24 +108,26 @@ TEST(QtServicesTest, RandomDrawsCoverTheUnitIntervalAndReseedingFromTheClockChan
 }
 
 // Runs `check` on the modal window that the code after this call opens, then
-// closes that window (also when `check` fails).
-void whenModalOpens(std::function<void(QWidget*)> check) {
-  auto tries = std::make_shared<int>(0);
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [check, tries, poll] {
+// closes that window (also when `check` fails). Watches for as long as the
+// returned timer lives.
+std::unique_ptr<QTimer> whenModalOpens(std::function<void(QWidget*)> check) {
+  auto timer = std::make_unique<QTimer>();
+  timer->setInterval(10);
+  QObject::connect(timer.get(), &QTimer::timeout, [watch = timer.get(), check, tries = 0]() mutable {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
-      if (++*tries < 200) {
-        QTimer::singleShot(10, *poll);
-      } else {
+      if (++tries == 200) {
+        watch->stop();
         ADD_FAILURE() << "no modal window opened";
       }
       return;
     }
+    watch->stop();
     check(modal);
     modal->close();
-  };
-  QTimer::singleShot(0, *poll);
+  });
+  timer->start();
+  return timer;
 }
 
 // A help text of `bytes` characters: words and line breaks (CR, as the files
@@ -144,7 +146,7 @@ TEST(QtServicesTest, MessageBoxCutsATextTooLongForTheScreen) {
   QString shown;
   int boxHeight = 0;
   QRect okButton;
-  whenModalOpens([&](QWidget* modal) {
+  auto watch = whenModalOpens([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr);
     shown = box->text();
@@ -168,7 +170,7 @@ TEST(QtServicesTest, MessageBoxShowsATextThatFitsWhole) {
   shell::QtServices services;
   const std::string text = "Save changes made to Panel Color?\r\rYes keeps them.";
   QString shown;
-  whenModalOpens([&](QWidget* modal) { shown = qobject_cast<QMessageBox*>(modal)->text(); });
+  auto watch = whenModalOpens([&](QWidget* modal) { shown = qobject_cast<QMessageBox*>(modal)->text(); });
   services.ask(core::MessageIcon::Question, core::MessageButtons::YesNo, "Panel Color", text, core::Answer::Yes);
   EXPECT_EQ(shown, "Save changes made to Panel Color?\n\nYes keeps them.");
 }
@@ -179,7 +181,7 @@ TEST(QtServicesTest, LongTextIsShownWholeInAScrollableWindowThatFitsTheScreen) {
   QString shown;
   QRect frame;
   int scrollRange = 0;
-  whenModalOpens([&](QWidget* modal) {
+  auto watch = whenModalOpens([&](QWidget* modal) {
     EXPECT_EQ(qobject_cast<QMessageBox*>(modal), nullptr);
     auto* view = modal->findChild<QPlainTextEdit*>();
     ASSERT_NE(view, nullptr);
@@ -197,7 +199,7 @@ TEST(QtServicesTest, LongTextIsShownWholeInAScrollableWindowThatFitsTheScreen) {
 TEST(QtServicesTest, ShortLongTextIsShownInAMessageBox) {
   shell::QtServices services;
   QString shown;
-  whenModalOpens([&](QWidget* modal) {
+  auto watch = whenModalOpens([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr);
     shown = box->text();
