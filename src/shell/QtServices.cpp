@@ -11,9 +11,9 @@
 #include <limits>
 
 #include "core/AnswerSound.h"
+#include "core/WavFileCheck.h"
 #include "shell/QtBridge.h"
 #include "shell/SoundModule.h"
-#include "core/WavFileCheck.h"
 
 namespace shell {
 namespace {

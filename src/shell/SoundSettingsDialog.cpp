@@ -24,7 +24,8 @@ const QString kExitCaption = QStringLiteral("E&xit Without Saving");
 }  // namespace
 
 SoundSettingsDialog::SoundSettingsDialog(WindowContext& context, QWidget* parent)
-    : SharedDialog(context, parent, "Form2", core::kPaleYellow), editor_(std::make_unique<core::SoundSettingsEditor>(context.services, context.state)) {
+    : SharedDialog(context, parent, "Form2", core::kPaleYellow),
+      editor_(std::make_unique<core::SoundSettingsEditor>(context.services, context.state)) {
   setWindowTitle("Sound Information");
   setAccessibleName("Sound Information");
 
@@ -56,8 +57,8 @@ void SoundSettingsDialog::createMenus() {
   help->setObjectName("mnuHelp");
 }
 
-QWidget* SoundSettingsDialog::createCuePanel(core::SoundCue cue, const QString& frameTitle, const QString& testCaption,
-                                             const QString& prefix) {
+QWidget* SoundSettingsDialog::createCuePanel(core::SoundCue cue, const QString& frameTitle,
+                                             const QString& testCaption, const QString& prefix) {
   auto* panel = new Panel3D(this, prefix + "Panel");
   panel->setAccessibleName(withoutAccessKeys(frameTitle));
   panel->setBackColor(context_.services.buttonFaceColor());
@@ -80,7 +81,8 @@ QWidget* SoundSettingsDialog::createCuePanel(core::SoundCue cue, const QString& 
   c.files->setMinimumSize(px(2600), px(1200));
   c.test = new QPushButton(testCaption, frame);
   c.test->setObjectName(prefix + "TestButton");
-  c.test->setAccessibleName(withoutAccessKeys(testCaption) + (cue == core::SoundCue::Correct ? " (correct)" : " (incorrect)"));
+  c.test->setAccessibleName(withoutAccessKeys(testCaption) +
+                            (cue == core::SoundCue::Correct ? " (correct)" : " (incorrect)"));
 
   auto* grid = new QGridLayout(frame);
   grid->addWidget(c.none, 0, 0);
@@ -160,7 +162,9 @@ void SoundSettingsDialog::render() {
 void SoundSettingsDialog::renderCue(core::SoundCue cue) {
   const core::SoundCueView& v = editor_->view(cue);
   CueControls& c = controls(cue);
-  Option3D* chosen = v.option == core::SoundOption::None ? c.none : v.option == core::SoundOption::Beep ? c.beep : c.select;
+  Option3D* chosen = v.option == core::SoundOption::None   ? c.none
+                     : v.option == core::SoundOption::Beep ? c.beep
+                                                           : c.select;
   chosen->setChecked(true);
   c.files->setEnabled(v.listEnabled);
   c.test->setEnabled(v.listEnabled);

@@ -1,8 +1,9 @@
 #pragma once
 // The Sound Information window (Form2): None, Beep or a WAV file of the data
 // directory for a correct and an incorrect answer, with test buttons, a help
-// message and the save question. The rules live in SoundSettingsEditor (core); this
-// window shows its view and forwards the user's actions.
+// message and the save question. The rules live in core's
+// SoundSettingsEditor; this window shows its view and forwards the user's
+// actions.
 #include <functional>
 #include <memory>
 
@@ -48,7 +49,8 @@ class SoundSettingsDialog : public SharedDialog {
   };
 
   void createMenus();
-  QWidget* createCuePanel(core::SoundCue cue, const QString& frameTitle, const QString& testCaption, const QString& prefix);
+  QWidget* createCuePanel(core::SoundCue cue, const QString& frameTitle, const QString& testCaption,
+                          const QString& prefix);
   void createButtons();
   CueControls& controls(core::SoundCue cue) { return cue == core::SoundCue::Correct ? correct_ : incorrect_; }
   void render();
