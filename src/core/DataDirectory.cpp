@@ -1,10 +1,78 @@
 #include "core/DataDirectory.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <system_error>
 
 namespace core {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Where a shipped file is copied before it is renamed into place: hidden,
+// and with an ending no reader of the data folder looks for.
+fs::path temporaryNameFor(const fs::path& target) {
+  return target.parent_path() / ("." + target.filename().string() + ".partial");
+}
+
+bool writeAll(int fd, const char* bytes, ssize_t count) {
+  while (count > 0) {
+    ssize_t written = ::write(fd, bytes, static_cast<std::size_t>(count));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;  // ENOSPC, EFBIG, EIO, ...
+    bytes += written;
+    count -= written;
+  }
+  return true;
+}
+
+// The whole of `from` in `to`, flushed to disk; false on any error.
+bool copyWhole(const fs::path& from, const fs::path& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  std::array<char, 64 * 1024> buffer{};
+  bool ok = true;
+  for (;;) {
+    ssize_t got = ::read(in, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ok = false;
+    if (got <= 0) break;
+    if (!writeAll(out, buffer.data(), got)) {
+      ok = false;
+      break;
+    }
+  }
+  // A full disk can show itself only when the data reaches it.
+  if (ok && ::fsync(out) != 0) ok = false;
+  if (::close(out) != 0) ok = false;
+  ::close(in);
+  return ok;
+}
+
+enum class Placed { Yes, TargetExists, Failed };
+
+// Renames the complete copy into place, never over a file that exists.
+Placed placeWithoutOverwriting(const fs::path& temporary, const fs::path& target) {
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return Placed::Yes;
+  if (errno == EEXIST) return Placed::TargetExists;
+  if (errno != EINVAL && errno != ENOSYS) return Placed::Failed;
+  // A file system that cannot refuse to overwrite: check, then rename.
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(target, ec))) return Placed::TargetExists;
+  return ::rename(temporary.c_str(), target.c_str()) == 0 ? Placed::Yes : Placed::Failed;
+}
+
+}  // namespace
 
 fs::path chooseDataDirectory(const char* dataDirEnv, const char* xdgDataHomeEnv, const char* homeEnv) {
   if (dataDirEnv != nullptr && *dataDirEnv != '\0') return fs::path(dataDirEnv);
@@ -25,11 +93,14 @@ SeedResult prepareDataDirectory(const fs::path& dataDir, const fs::path& shipped
   if (!shippedDir.empty() && fs::is_directory(shippedDir, ec)) {
     for (const auto& entry : fs::directory_iterator(shippedDir, ec)) {
       if (!entry.is_regular_file(ec)) continue;
-      fs::path target = dataDir / entry.path().filename();
+      std::string name = entry.path().filename().string();
+      fs::path target = dataDir / name;
       if (fs::exists(fs::symlink_status(target, ec))) continue;
-      if (fs::copy_file(entry.path(), target, fs::copy_options::skip_existing, ec)) {
-        result.copied.push_back(entry.path().filename().string());
-      }
+      fs::path temporary = temporaryNameFor(target);
+      Placed placed = copyWhole(entry.path(), temporary) ? placeWithoutOverwriting(temporary, target) : Placed::Failed;
+      if (placed != Placed::Yes) ::unlink(temporary.c_str());
+      if (placed == Placed::Yes) result.copied.push_back(name);
+      if (placed == Placed::Failed) result.notCopied.push_back(name);
     }
   }
   fs::current_path(dataDir, ec);
@@ -39,6 +110,19 @@ SeedResult prepareDataDirectory(const fs::path& dataDir, const fs::path& shipped
   }
   result.ready = true;
   return result;
+}
+
+std::string contentNotCopiedMessage(const fs::path& dataDir, const std::vector<std::string>& notCopied) {
+  constexpr std::size_t kNamesShown = 5;
+  std::string names;
+  for (std::size_t i = 0; i < notCopied.size() && i < kNamesShown; ++i) {
+    if (i > 0) names += ", ";
+    names += notCopied[i];
+  }
+  if (notCopied.size() > kNamesShown) names += " and " + std::to_string(notCopied.size() - kNamesShown) + " more";
+  return "Quillora could not copy some of its files into its data folder " + dataDir.string() +
+         " (the disk may be full):\r" + names +
+         "\r\rWhat needs these files may not work. Quillora tries again the next time it starts.";
 }
 
 }  // namespace core

@@ -26,10 +26,11 @@ struct PrintSettings {
 };
 
 struct ProgramState {
-  // Main window: size in twips, display mode, background, saved answer sounds.
-  std::int16_t mainWidth = 0;
-  std::int16_t mainHeight = 0;
-  int mainLeft = 0;  // twips, for centring dialogs over the main window
+  // Main window: its frame in twips (for placing the other windows over it;
+  // any screen fits), display mode, background, saved answer sounds.
+  int mainWidth = 0;
+  int mainHeight = 0;
+  int mainLeft = 0;
   int mainTop = 0;
   bool smallerDisplay = false;
   Color mainBackColor = kPureBlue;

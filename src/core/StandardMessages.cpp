@@ -22,4 +22,11 @@ void showAllDisplayed(Services& services, const std::string& what) {
                    " again.");
 }
 
+void showSettingsNotSaved(Services& services, const std::string& title, const std::string& what) {
+  services.ask(MessageIcon::Exclamation, MessageButtons::Ok, title,
+               what + " could not be written to the settings file.\r"
+                      "The saved setting is unchanged: the Quillora data folder or the file may be read-only, "
+                      "or the disk full.");
+}
+
 }  // namespace core

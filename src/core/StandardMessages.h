@@ -1,5 +1,5 @@
 #pragma once
-// The three messages several windows share.
+// The messages several windows share.
 #include <string>
 
 #include "core/Services.h"
@@ -16,5 +16,12 @@ void showLoadingError(Services& services);
 void showColorConflict(Services& services);
 // "All <what> have been displayed!" and that drawing starts again.
 void showAllDisplayed(Services& services, const std::string& what);
+
+// A settings save that failed: one exclamation message, in the window's own
+// title, saying what was not saved ("The sound settings", "The background
+// color") and that the saved setting is unchanged. Every settings writer
+// calls this when its write reports failure; the caller then goes on as if
+// the save had been made (the choice still holds where it is in use).
+void showSettingsNotSaved(Services& services, const std::string& title, const std::string& what);
 
 }  // namespace core

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "shell/PrintOptionsRules.h"
+#include "core/PrintOptionsRules.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
@@ -189,8 +189,8 @@ void PrintOptionsDialog::checkFit() {
     font.pointSize = size;
     return printer_.textWidth(p.fitText, font) <= width && printer_.textHeight(p.fitText, font) <= height;
   };
-  FitResult result = reduceFontSizeToFit(font.pointSize, fits);
-  p.fontSize = wholePointsText(result.size);
+  core::FitResult result = core::reduceFontSizeToFit(font.pointSize, fits);
+  p.fontSize = core::wholePointsText(result.size);
   if (result.reduced) {
     context_.services.setPointer(core::Pointer::Normal);
     context_.services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Font Size Reduction Routine",
@@ -201,10 +201,10 @@ void PrintOptionsDialog::checkFit() {
 
 void PrintOptionsDialog::copiesChanged(const QString& text) {
   if (settingCopiesText_) return;
-  CopiesEntry entry = copiesFromText(text.toStdString());
+  core::CopiesEntry entry = core::copiesFromText(text.toStdString());
   if (entry.overLimit) {
     context_.services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Copies",
-                          "Limit on copies is " + std::to_string(kMostCopies));
+                          "Limit on copies is " + std::to_string(core::kMostCopies));
   }
   if (entry.replaceText) {
     settingCopiesText_ = true;

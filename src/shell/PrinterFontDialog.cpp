@@ -1,17 +1,20 @@
 #include "shell/PrinterFontDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
 #include "shell/QtBridge.h"
 #include "shell/QtPrinterServices.h"
+#include "shell/widgets/Controls3D.h"
 
 namespace shell {
 namespace {
@@ -19,6 +22,12 @@ namespace {
 constexpr std::array<const char*, 16> kColorNames = {
     "Black",     "Blue",       "Green",       "Cyan",       "Red",           "Magenta", "Brown",  "Light Grey",
     "Dark Grey", "Light Blue", "Light Green", "Light Cyan", "Light Red",     "Light Magenta", "Yellow", "White"};
+
+// The chooser names a family that several makers supply as "Family [maker]".
+QString familyWithoutFoundry(QString family) {
+  static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+  return family.remove(foundry);
+}
 
 QIcon swatch(core::Color color) {
   QPixmap pixmap(16, 16);
@@ -28,7 +37,8 @@ QIcon swatch(core::Color color) {
 
 }  // namespace
 
-PrinterFontDialog::PrinterFontDialog(const PrintFontChoice& initial, QWidget* parent) : QDialog(parent) {
+PrinterFontDialog::PrinterFontDialog(const PrintFontChoice& initial, QWidget* parent)
+    : QDialog(parent), preset_(initial) {
   setObjectName("printerFontDialog");
   setWindowTitle("Printer Font");
   setAccessibleName("Printer Font");
@@ -39,6 +49,10 @@ PrinterFontDialog::PrinterFontDialog(const PrintFontChoice& initial, QWidget* pa
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
   fonts_->setCurrentFont(QtPrinterServices::qtFont(initial.font));
+  presetShownAs_ = fonts_->currentFont();
+  for (QCheckBox* effect : fonts_->findChildren<QCheckBox*>()) {
+    if (withoutAccessKeys(effect->text()) == "Strikeout") effect->hide();
+  }
 
   colors_ = new QComboBox(this);
   colors_->setObjectName("colorList");
@@ -73,14 +87,21 @@ PrinterFontDialog::PrinterFontDialog(const PrintFontChoice& initial, QWidget* pa
 }
 
 PrintFontChoice PrinterFontDialog::choice() const {
-  QFont font = fonts_->currentFont();
-  PrintFontChoice result;
-  result.font.name = font.family().toStdString();
-  double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
-  result.font.pointSize = std::clamp(size, kSmallestDialogSize, kLargestDialogSize);
-  result.font.bold = font.bold();
-  result.font.italic = font.italic();
-  result.font.underline = font.underline();
+  // Each part the user changed is taken from the chooser, each other part
+  // from the preset.
+  const QFont font = fonts_->currentFont();
+  const QFont& shown = presetShownAs_;
+  PrintFontChoice result = preset_;
+  if (font.family() != shown.family()) result.font.name = familyWithoutFoundry(font.family()).toStdString();
+  if (font.pointSizeF() != shown.pointSizeF()) {
+    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    result.font.pointSize = std::clamp(size, kSmallestDialogSize, kLargestDialogSize);
+  }
+  if (font.weight() != shown.weight() || font.italic() != shown.italic() || font.styleName() != shown.styleName()) {
+    result.font.bold = font.bold();
+    result.font.italic = font.italic();
+  }
+  if (font.underline() != shown.underline()) result.font.underline = font.underline();
   result.color = colors_->currentData().value<core::Color>();
   return result;
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "shell/PrintOptionsRules.h"
+#include "core/PrintOptionsRules.h"
 
 namespace shell {
 
 int printCopies(PrinterServices& printer, core::Services& services, const std::vector<core::PrintPage>& pages,
                 int copies) {
-  copies = std::clamp(copies, 1, kMostCopies);
+  copies = std::clamp(copies, 1, core::kMostCopies);
   if (!printer.prepareOutput()) return 0;
   services.setPointer(core::Pointer::Busy);
   int printed = 0;

@@ -16,11 +16,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "core/AnswerSound.h"
+#include "core/WavFileCheck.h"
 #include "shell/QtBridge.h"
 #include "shell/SoundModule.h"
-#include "shell/WavFileCheck.h"
 
 namespace shell {
 namespace {
@@ -28,10 +29,6 @@ namespace {
 // A wait never lasts longer than this, whatever the clock does (a clock set
 // back by the user must not freeze the program).
 constexpr qint64 kLongestWaitMs = 3000;
-// A sound longer than this is cut off rather than blocking the window.
-constexpr int kLongestSoundMs = 10000;
-// How long a sound may take beyond its own length to start and finish.
-constexpr int kPlaybackSlackMs = 1500;
 
 QMessageBox::Icon toQtIcon(core::MessageIcon icon) {
   switch (icon) {
@@ -233,10 +230,11 @@ bool QtServices::playWavAndWait(const std::string& fileName) {
   QString path = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath();
   // Only a complete WAV file goes to the player: anything else would leave
   // it waiting for data that never comes, so the caller beeps at once instead.
-  auto wav = inspectWavFile(QFile::encodeName(path).toStdString());
+  auto wav = core::inspectWavFile(QFile::encodeName(path).toStdString());
   if (!wav) return false;
-  // The wait never outlasts the sound itself by much, whatever the player does.
-  auto limit = std::min<long long>(wav->durationMs + kPlaybackSlackMs, kLongestSoundMs);
+  // The sound plays to its end; the wait never outlasts it by much, whatever
+  // the player does.
+  long long limit = std::min<long long>(core::playbackWaitLimitMs(*wav), std::numeric_limits<int>::max());
   return playThroughSoundModule(path, static_cast<int>(limit));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/SharedDialog.h"
 
 #include "shell/QtBridge.h"
+#include "shell/SystemMenuColors.h"
 #include "shell/WindowPlacement.h"
 
 namespace shell {
@@ -10,6 +11,8 @@ SharedDialog::SharedDialog(WindowContext& context, QWidget* parent, const QStrin
     : QDialog(parent, flags), context_(context) {
   setObjectName(objectName);
   setModal(true);
+  // The dialog takes its own colour; a menu bar in it keeps the desktop's.
+  keepMenuBarsInSystemColors();
   QPalette colours = palette();
   colours.setColor(QPalette::Window, toQColor(background));
   setPalette(colours);

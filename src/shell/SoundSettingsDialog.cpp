@@ -24,15 +24,16 @@ const QString kExitCaption = QStringLiteral("E&xit Without Saving");
 }  // namespace
 
 SoundSettingsDialog::SoundSettingsDialog(WindowContext& context, QWidget* parent)
-    : SharedDialog(context, parent, "Form2", core::kPaleYellow), editor_(std::make_unique<SoundSettingsEditor>(context.services, context.state)) {
+    : SharedDialog(context, parent, "Form2", core::kPaleYellow),
+      editor_(std::make_unique<core::SoundSettingsEditor>(context.services, context.state)) {
   setWindowTitle("Sound Information");
   setAccessibleName("Sound Information");
 
   auto* column = new QVBoxLayout(this);
   createMenus();
   column->setMenuBar(findChild<QMenuBar*>("menuBar"));
-  column->addWidget(createCuePanel(SoundCue::Correct, "Sound When &Correct", "&Test Sound", "correct"));
-  column->addWidget(createCuePanel(SoundCue::Incorrect, "Sound When &Incorrect", "Test &Sound", "incorrect"));
+  column->addWidget(createCuePanel(core::SoundCue::Correct, "Sound When &Correct", "&Test Sound", "correct"));
+  column->addWidget(createCuePanel(core::SoundCue::Incorrect, "Sound When &Incorrect", "Test &Sound", "incorrect"));
   createButtons();
 
   refreshFileLists();
@@ -56,8 +57,8 @@ void SoundSettingsDialog::createMenus() {
   help->setObjectName("mnuHelp");
 }
 
-QWidget* SoundSettingsDialog::createCuePanel(SoundCue cue, const QString& frameTitle, const QString& testCaption,
-                                             const QString& prefix) {
+QWidget* SoundSettingsDialog::createCuePanel(core::SoundCue cue, const QString& frameTitle,
+                                             const QString& testCaption, const QString& prefix) {
   auto* panel = new Panel3D(this, prefix + "Panel");
   panel->setAccessibleName(withoutAccessKeys(frameTitle));
   panel->setBackColor(context_.services.buttonFaceColor());
@@ -80,7 +81,8 @@ QWidget* SoundSettingsDialog::createCuePanel(SoundCue cue, const QString& frameT
   c.files->setMinimumSize(px(2600), px(1200));
   c.test = new QPushButton(testCaption, frame);
   c.test->setObjectName(prefix + "TestButton");
-  c.test->setAccessibleName(withoutAccessKeys(testCaption) + (cue == SoundCue::Correct ? " (correct)" : " (incorrect)"));
+  c.test->setAccessibleName(withoutAccessKeys(testCaption) +
+                            (cue == core::SoundCue::Correct ? " (correct)" : " (incorrect)"));
 
   auto* grid = new QGridLayout(frame);
   grid->addWidget(c.none, 0, 0);
@@ -91,8 +93,8 @@ QWidget* SoundSettingsDialog::createCuePanel(SoundCue cue, const QString& frameT
   grid->addWidget(c.test, 3, 0, 1, 2, Qt::AlignLeft);
   grid->setColumnStretch(2, 1);
 
-  const std::pair<Option3D*, SoundOption> options[] = {
-      {c.none, SoundOption::None}, {c.beep, SoundOption::Beep}, {c.select, SoundOption::SelectSound}};
+  const std::pair<Option3D*, core::SoundOption> options[] = {
+      {c.none, core::SoundOption::None}, {c.beep, core::SoundOption::Beep}, {c.select, core::SoundOption::SelectSound}};
   for (auto [button, option] : options) {
     connect(button, &QAbstractButton::toggled, this, [this, cue, option = option](bool on) {
       if (!on || rendering_ || !editor_) return;
@@ -152,15 +154,17 @@ void SoundSettingsDialog::refreshFileLists() {
 void SoundSettingsDialog::render() {
   if (!editor_) return;
   rendering_ = true;
-  renderCue(SoundCue::Correct);
-  renderCue(SoundCue::Incorrect);
+  renderCue(core::SoundCue::Correct);
+  renderCue(core::SoundCue::Incorrect);
   rendering_ = false;
 }
 
-void SoundSettingsDialog::renderCue(SoundCue cue) {
-  const SoundCueView& v = editor_->view(cue);
+void SoundSettingsDialog::renderCue(core::SoundCue cue) {
+  const core::SoundCueView& v = editor_->view(cue);
   CueControls& c = controls(cue);
-  Option3D* chosen = v.option == SoundOption::None ? c.none : v.option == SoundOption::Beep ? c.beep : c.select;
+  Option3D* chosen = v.option == core::SoundOption::None   ? c.none
+                     : v.option == core::SoundOption::Beep ? c.beep
+                                                           : c.select;
   chosen->setChecked(true);
   c.files->setEnabled(v.listEnabled);
   c.test->setEnabled(v.listEnabled);

@@ -1,12 +1,13 @@
 #pragma once
 // The Sound Information window (Form2): None, Beep or a WAV file of the data
 // directory for a correct and an incorrect answer, with test buttons, a help
-// message and the save question. The rules live in SoundSettingsEditor; this
-// window shows its view and forwards the user's actions.
+// message and the save question. The rules live in core's
+// SoundSettingsEditor; this window shows its view and forwards the user's
+// actions.
 #include <functional>
 #include <memory>
 
-#include "shell/SoundSettingsEditor.h"
+#include "core/SoundSettingsEditor.h"
 #include "shell/SharedDialog.h"
 #include "shell/WindowContext.h"
 
@@ -48,14 +49,15 @@ class SoundSettingsDialog : public SharedDialog {
   };
 
   void createMenus();
-  QWidget* createCuePanel(SoundCue cue, const QString& frameTitle, const QString& testCaption, const QString& prefix);
+  QWidget* createCuePanel(core::SoundCue cue, const QString& frameTitle, const QString& testCaption,
+                          const QString& prefix);
   void createButtons();
-  CueControls& controls(SoundCue cue) { return cue == SoundCue::Correct ? correct_ : incorrect_; }
+  CueControls& controls(core::SoundCue cue) { return cue == core::SoundCue::Correct ? correct_ : incorrect_; }
   void render();
-  void renderCue(SoundCue cue);
+  void renderCue(core::SoundCue cue);
   void runOperation(const std::function<void()>& operation);
 
-  std::unique_ptr<SoundSettingsEditor> editor_;
+  std::unique_ptr<core::SoundSettingsEditor> editor_;
   CueControls correct_;
   CueControls incorrect_;
   QMenu* optionsMenu_ = nullptr;

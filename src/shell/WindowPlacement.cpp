@@ -5,6 +5,7 @@
 
 #include "core/Placement.h"
 #include "shell/QtBridge.h"
+#include "shell/SystemMenuColors.h"
 #include "shell/WindowContext.h"
 
 namespace shell {
@@ -19,9 +20,8 @@ void recordMainFrame(QWidget& mainWindow, WindowContext& context) {
   QRect frame = mainWindow.frameGeometry();
   context.state.mainLeft = twips(frame.left());
   context.state.mainTop = twips(frame.top());
-  // The values are 16-bit, as the other windows expect; clamp rather than wrap.
-  context.state.mainWidth = static_cast<std::int16_t>(std::min(twips(frame.width()), 32767));
-  context.state.mainHeight = static_cast<std::int16_t>(std::min(twips(frame.height()), 32767));
+  context.state.mainWidth = twips(frame.width());
+  context.state.mainHeight = twips(frame.height());
 }
 
 void placeOverMain(QWidget& window, QWidget& mainPanel, WindowContext& context, int upTwips, int leftShiftTwips) {
@@ -34,6 +34,9 @@ void placeOverMain(QWidget& window, QWidget& mainPanel, WindowContext& context, 
   auto pos = core::mainPanelPosition(mainFrame(context), twips(mainPanel.width()), twips(mainPanel.height()), upTwips,
                                      leftShiftTwips);
   mainPanel.move(std::max(0, px(pos.left)), std::max(0, px(pos.top)));
+  // The window takes the main background colour; its menu bar keeps the
+  // desktop's menu colours.
+  keepMenuBarsInSystemColors();
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, toQColor(context.state.mainBackColor));
   window.setPalette(palette);

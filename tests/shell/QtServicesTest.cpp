@@ -24,8 +24,6 @@
 #include "shell/QtBridge.h"
 #include "shell/QtServices.h"
 #include "shell/SoundModule.h"
-#include "shell/WindowContext.h"
-#include "shell/WindowPlacement.h"
 
 namespace {
 
@@ -206,40 +204,6 @@ TEST(QtServicesTest, ShortLongTextIsShownInAMessageBox) {
   });
   services.showLongText("Menu Screen Instructions", "Welcome!\rChoose a game.");
   EXPECT_EQ(shown, "Welcome!\nChoose a game.");
-}
-
-TEST(WindowPlacementTest, ActivityWindowCoversMainAndCentresItsPanel) {
-  shell::QtServices services;
-  core::ProgramState state;
-  QWidget main;
-  main.setGeometry(100, 80, 663, 506);
-  shell::WindowContext context{services, state, &main};
-  state.mainWidth = 663 * 15;
-  state.mainHeight = 506 * 15;
-  state.mainBackColor = core::rgb(10, 20, 30);
-  QWidget window;
-  QWidget panel(&window);
-  panel.resize(400, 300);
-  shell::placeOverMain(window, panel, context, 300, 45);
-  EXPECT_EQ(window.geometry(), main.geometry());
-  EXPECT_EQ(panel.pos(), QPoint((4972 - 3000 - 45) / 15, (3795 - 2250 - 300) / 15));
-  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(10, 20, 30));
-}
-
-TEST(WindowPlacementTest, SmallerDisplayMainWindowFollowsTheActivity) {
-  shell::QtServices services;
-  core::ProgramState state;
-  QWidget main;
-  main.setGeometry(100, 80, 663, 506);
-  shell::WindowContext context{services, state, &main};
-  QWidget activity;
-  activity.move(300, 200);
-  state.smallerDisplay = false;
-  shell::followActivityWindow(activity, context);
-  EXPECT_EQ(main.pos(), QPoint(100, 80));
-  state.smallerDisplay = true;
-  shell::followActivityWindow(activity, context);
-  EXPECT_EQ(main.pos(), QPoint(300, 200));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "shell/PrintOptionsRules.h"
+#include "core/PrintOptionsRules.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace shell {
+namespace core {
 
 CopiesEntry copiesFromText(std::string_view typed) {
   std::size_t i = 0;
@@ -53,4 +53,4 @@ std::string wholePointsText(double size) {
   return std::to_string(static_cast<long long>(std::trunc(std::max(size, 0.0))));
 }
 
-}  // namespace shell
+}  // namespace core

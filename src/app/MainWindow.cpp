@@ -1,4 +1,4 @@
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,44 +8,38 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <map>
 
+#include "app/AboutDialog.h"
+#include "app/LaunchTable.h"
 #include "core/OpenDataFile.h"
 #include "core/PanelColorPrompt.h"
 #include "core/SettingsStore.h"
+#include "core/StandardMessages.h"
 #include "core/TextListFile.h"
-#include "shell/AboutDialog.h"
-#include "shell/ActivityTable.h"
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
+#include "shell/SystemMenuColors.h"
 #include "shell/WindowPlacement.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
-namespace shell {
+namespace app {
+
+using shell::Panel3D;
+using shell::PictureButton;
+using shell::px;
+using shell::twips;
+
 namespace {
 
+// The smaller display's outer size, frame included.
 constexpr int kSmallerWidth = 9945;
 constexpr int kSmallerHeight = 7590;
 constexpr int kTitleWidth = 3585;
 constexpr int kTitleHeight = 1785;
-constexpr int kBackgroundColorButton = 10;
-constexpr int kExitButton = 13;
-
-constexpr std::array<const char*, kBarButtonCount> kPictures = {
-    ":/pictures/btn00_crossword.bmp",   ":/pictures/btn01_hangman.bmp",
-    ":/pictures/btn02_tictactoe.bmp",   ":/pictures/btn03_matching1.bmp",
-    ":/pictures/btn04_matching2.bmp",   ":/pictures/btn05_scrambler.bmp",
-    ":/pictures/btn06_birthyear.bmp",   ":/pictures/btn07_general_thoughts.bmp",
-    ":/pictures/btn08_humorous_thoughts.bmp", ":/pictures/btn09_planner.bmp",
-    ":/pictures/btn10_background_color.bmp",  ":/pictures/btn11_family_names.bmp",
-    ":/pictures/btn12_sound.bmp",       ":/pictures/btn13_exit.bmp"};
-
-// The window each bar button opens; buttons 10 and 13 act in place.
-std::optional<Launch> launchForButton(int index) {
-  static constexpr std::array<int, kBarButtonCount> kLaunch = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, 10, 11, -1};
-  if (index < 0 || index >= kBarButtonCount || kLaunch[index] < 0) return std::nullopt;
-  return static_cast<Launch>(kLaunch[index]);
-}
+// Room between the hover caption's text and its box, in pixels.
+constexpr int kCaptionMargin = 2;
 
 const char* const kDisplayOptionText =
     "Due to current Monitor Resolution Settings and Program Size requirements, the Full Screen Option is the only "
@@ -54,9 +48,11 @@ const char* const kInstructionsMissingText =
     "The instructions file HelpM.Fil is missing from the Quillora data folder or cannot be read.\r\r"
     "Everything else works as usual; reinstalling Quillora brings the file back.";
 
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
 }  // namespace
 
-MainWindow::MainWindow(WindowContext& context, ScreenArea screenArea)
+MainWindow::MainWindow(shell::WindowContext& context, ScreenArea screenArea)
     : context_(context), screenArea_(std::move(screenArea)) {
   if (!screenArea_) {
     screenArea_ = [this] { return screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1024, 768); };
@@ -66,18 +62,20 @@ MainWindow::MainWindow(WindowContext& context, ScreenArea screenArea)
   setAccessibleName("Quillora");
   setWindowIcon(QIcon(":/pictures/quillora-48.png"));
   context_.mainWindow = this;
+  shell::keepMenuBarsInSystemColors();
 
   createMenus();
   createBar();
   createTitlePanel();
   createCaptionAndHelpers();
-  installOptionsPopup(*this, *optionsMenu_);
+  shell::installOptionsPopup(*this, *optionsMenu_);
 
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::showHoverCaption);
 
-  runStartUpSequence();
+  // Only the first three characters of the saved display mode count.
+  runStartUpSequence(core::readSettingText(core::SettingRole::DisplayMode).substr(0, 3) == "Yes");
 }
 
 MainWindow::~MainWindow() {
@@ -96,7 +94,6 @@ void MainWindow::createMenus() {
   removeBarItem_ = optionsMenu_->addAction("&Remove Button Display", this, &MainWindow::removeButtonDisplay);
   restoreBarItem_ = optionsMenu_->addAction("&Restore Button Display", this, &MainWindow::restoreButtonDisplay);
   optionsMenu_->addSeparator();
-  optionsMenu_->addAction("E&xit", this, &MainWindow::close);
 
   auto checkCurrentMode = [this] {
     fullScreenItem_->setChecked(!context_.state.smallerDisplay);
@@ -105,32 +102,20 @@ void MainWindow::createMenus() {
   connect(optionsMenu_, &QMenu::aboutToShow, this, checkCurrentMode);
   connect(display, &QMenu::aboutToShow, this, checkCurrentMode);
 
-  auto addLaunch = [this](QMenu* menu, const char* caption, int button) {
-    QAction* item = menu->addAction(caption, this, [this, button] { open(button); });
-    auto launch = launchForButton(button);
-    item->setEnabled(launch && openerFor(*launch));
-  };
   QMenu* activities = menuBar()->addMenu("&Activities");
   activities->setObjectName("mnuActivities");
-  addLaunch(activities, "&Crossword Puzzles", 0);
-  addLaunch(activities, "&Hangman", 1);
-  addLaunch(activities, "&Knowledge Tic-Tac-Toe", 2);
-  addLaunch(activities, "Matching Game Level &1", 3);
-  addLaunch(activities, "Matching Game Level &2", 4);
-  addLaunch(activities, "&Word Scambler", 5);
-
   QMenu* plus = menuBar()->addMenu("&Plus");
   plus->setObjectName("mnuPlus");
-  addLaunch(plus, "&Birthyear Information", 6);
-  addLaunch(plus, "&General Thoughts", 7);
-  addLaunch(plus, "&Humorous Thoughts", 8);
-  addLaunch(plus, "&The Daily Planner", 9);
-
   QMenu* utilities = menuBar()->addMenu("&Utilities");
   utilities->setObjectName("mnuUtilities");
-  utilities->addAction("&Background Color", this, &MainWindow::chooseBackgroundColor);
-  addLaunch(utilities, "&Family Names Entry", 11);
-  addLaunch(utilities, "&Sound Information", 12);
+  const std::map<LaunchMenu, QMenu*> menus = {{LaunchMenu::Options, optionsMenu_},
+                                              {LaunchMenu::Activities, activities},
+                                              {LaunchMenu::Plus, plus},
+                                              {LaunchMenu::Utilities, utilities}};
+  for (const LaunchRow& row : launchTable()) {
+    QAction* item = menus.at(row.menu)->addAction(qText(row.menuItem), this, [this, &row] { launch(row); });
+    item->setEnabled(row.available());
+  }
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");
@@ -164,16 +149,16 @@ void MainWindow::createBar() {
   bar_->setAccessibleName("Button bar");
   bar_->setMouseTracking(true);
   bar_->installEventFilter(this);
-  for (int i = 0; i < kBarButtonCount; ++i) {
-    QString caption = QString::fromUtf8(kBarButtons[i].caption.data(), static_cast<int>(kBarButtons[i].caption.size()));
-    auto* button = new PictureButton(QIcon(kPictures[i]), caption, bar_, QString("SSCommand1(%1)").arg(i));
-    button->setIconSize(QSize(px(kBarButtonSize) - 4, px(kBarButtonSize) - 4));
+  const auto& rows = launchTable();
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const LaunchRow& row = rows[i];
+    auto* button = new PictureButton(QIcon(row.picture), qText(row.caption), bar_, QString("SSCommand1(%1)").arg(i));
+    button->setIconSize(QSize(px(core::kBarButtonSize) - 4, px(core::kBarButtonSize) - 4));
     button->setToolTip({});  // the hover caption does this job, with its own timing
     connect(button, &PictureButton::hovered, this, [this, i] { hoverButton(i); });
     connect(button, &QPushButton::clicked, this, [this, i] { clickButton(i); });
-    auto launch = launchForButton(i);
-    button->setEnabled(!launch || static_cast<bool>(openerFor(*launch)));
-    buttons_[i] = button;
+    button->setEnabled(row.available());
+    buttons_.push_back(button);
   }
 }
 
@@ -211,6 +196,7 @@ void MainWindow::createCaptionAndHelpers() {
   caption_->setAccessibleName("Button caption");
   caption_->setFocusPolicy(Qt::NoFocus);
   caption_->setFrameShape(QFrame::Box);
+  caption_->setMargin(kCaptionMargin);
   caption_->setAlignment(Qt::AlignCenter);
   caption_->setAutoFillBackground(true);
   caption_->setMouseTracking(true);
@@ -224,11 +210,11 @@ void MainWindow::createCaptionAndHelpers() {
   focusHolder_->setGeometry(-100, -100, 10, 10);
 }
 
-void MainWindow::runStartUpSequence() {
+void MainWindow::runStartUpSequence(bool smallerDisplay) {
   applyingDisplayMode_ = true;
   auto& state = context_.state;
-  // 1. Display mode: only the first three characters count.
-  state.smallerDisplay = core::readSettingText(core::SettingRole::DisplayMode).substr(0, 3) == "Yes";
+  // 1. Display mode.
+  state.smallerDisplay = smallerDisplay;
   QRect screen = screenArea_();
   if (state.smallerDisplay) {
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -245,12 +231,15 @@ void MainWindow::runStartUpSequence() {
     if (twips(screen.width()) < kSmallerWidth || twips(screen.height()) < kSmallerHeight) {
       context_.services.ask(core::MessageIcon::Question, core::MessageButtons::Ok, "Program Display Option",
                             kDisplayOptionText);
+      // Full screen from here on, whether or not the choice can be stored:
+      // the mode is passed on, never read back, so the message comes once.
+      // The user chose nothing here, so a failed write is not reported.
+      core::writeSettingText(core::SettingRole::DisplayMode, "No");
       applyingDisplayMode_ = false;
-      switchDisplayMode(false);
+      runStartUpSequence(false);
       return;
     }
-    resize(px(kSmallerWidth), px(kSmallerHeight));
-    move(screen.left() + screen.width() / 2 - width() / 2, screen.top() + screen.height() / 2 - height() / 2);
+    placeSmallerWindow();
   }
   // 4. The program-wide size.
   recordSize();
@@ -280,6 +269,19 @@ void MainWindow::runStartUpSequence() {
   placeTitlePanel();
 }
 
+// The smaller window's outer size, frame included, is fixed; it is centred
+// on the screen by that outer size. The frame is known once the window
+// system has framed the window: until then it counts as none, and the
+// window is placed again when it becomes known.
+void MainWindow::placeSmallerWindow() {
+  QRect screen = screenArea_();
+  QSize outer(px(kSmallerWidth), px(kSmallerHeight));
+  QSize frame = frameGeometry().size() - size();
+  resize(outer - frame);
+  move(screen.left() + screen.width() / 2 - outer.width() / 2, screen.top() + screen.height() / 2 - outer.height() / 2);
+  placedWithFrame_ = frame;
+}
+
 void MainWindow::onActivated() {
   clearHighlight();
   applyBackground();
@@ -303,17 +305,32 @@ bool MainWindow::event(QEvent* e) {
 
 void MainWindow::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
+  keepSmallerOuterSize();
   // The first showing counts as an activation even where no window manager
   // activates windows: the title panel appears and the pointer is normal.
   if (titlePending_) onActivated();
 }
 
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  keepSmallerOuterSize();
+}
+
 void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
+  keepSmallerOuterSize();
   layOutBarButtons();
   reactToWindowStateChange();
   recordSize();
   placeTitlePanel();
+}
+
+// Once the window system has framed the smaller window (or changed its
+// frame), its outer size and place are set again.
+void MainWindow::keepSmallerOuterSize() {
+  if (!context_.state.smallerDisplay || applyingDisplayMode_ || !isVisible()) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  if (frameGeometry().size() - size() != placedWithFrame_) placeSmallerWindow();
 }
 
 void MainWindow::changeEvent(QEvent* e) {
@@ -334,11 +351,11 @@ void MainWindow::reactToWindowStateChange() {
   }
 }
 
-void MainWindow::recordSize() { recordMainFrame(*this, context_); }
+void MainWindow::recordSize() { shell::recordMainFrame(*this, context_); }
 
 void MainWindow::applyBackground() {
   QPalette palette = background_->palette();
-  palette.setColor(QPalette::Window, toQColor(context_.state.mainBackColor));
+  palette.setColor(QPalette::Window, shell::toQColor(context_.state.mainBackColor));
   background_->setPalette(palette);
   background_->setAutoFillBackground(true);
   background_->update();
@@ -351,11 +368,11 @@ void MainWindow::setBarVisible(bool visible) {
 }
 
 void MainWindow::layOutBarButtons() {
-  int barWidth = std::max(twips(background_->width()) - 90, kBarButtonSize + 120);
-  layout_ = layOutBar(barWidth);
+  int barWidth = std::max(twips(background_->width()) - 90, core::kBarButtonSize + 120);
+  layout_ = core::layOutBar(barWidth, static_cast<int>(buttons_.size()));
   bar_->setGeometry(0, 0, px(barWidth), px(layout_.barHeight));
-  for (int i = 0; i < kBarButtonCount; ++i) {
-    const TwipRect& r = layout_.buttons[i];
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const core::TwipRect& r = layout_.buttons[i];
     buttons_[i]->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
   }
   reminderPanel_->move(px(120), bar_->geometry().bottom() + px(120));
@@ -391,10 +408,11 @@ void MainWindow::hoverButton(int index) {
   } else {
     timer1_.stop();
   }
-  int barWidth = twips(bar_->width());
-  TwipRect box = captionBox(layout_, index, barWidth);
-  caption_->setText(QString::fromUtf8(kBarButtons[index].caption.data(),
-                                      static_cast<int>(kBarButtons[index].caption.size())));
+  caption_->setText(qText(launchTable()[index].caption));
+  // The box takes the room its text needs in the font in use.
+  QSize needed = caption_->sizeHint();
+  core::TwipRect box =
+      core::captionBox(layout_, index, twips(bar_->width()), twips(needed.width()), twips(needed.height()));
   QPoint topLeft = bar_->mapTo(background_, QPoint(px(box.left), px(box.top)));
   caption_->setGeometry(topLeft.x(), topLeft.y(), px(box.width), px(box.height));
   caption_->raise();
@@ -415,30 +433,22 @@ void MainWindow::hoverBackground() {
 void MainWindow::clickButton(int index) {
   titlePanel_->hide();
   hideCaptionAndStopTimer();
-  if (index == kBackgroundColorButton) {
-    chooseBackgroundColor();
-  } else if (index == kExitButton) {
-    close();
-    return;
-  } else {
-    open(index);
-  }
-  focusHolderTakesFocus();
+  const LaunchRow& row = launchTable()[index];
+  launch(row);
+  if (row.action != LaunchAction::Exit) focusHolderTakesFocus();
 }
 
-void MainWindow::open(int button) {
-  auto launch = launchForButton(button);
-  if (!launch) return;
-  WindowOpener opener = openerFor(*launch);
-  if (!opener) return;
+void MainWindow::launch(const LaunchRow& row) {
+  switch (row.action) {
+    case LaunchAction::ChooseBackgroundColor: chooseBackgroundColor(); return;
+    case LaunchAction::Exit: close(); return;
+    case LaunchAction::OpenWindow: break;
+  }
+  if (!row.opener) return;
   titlePanel_->hide();
   hideCaptionAndStopTimer();
   context_.services.setPointer(core::Pointer::Busy);
-  if (*launch == Launch::GeneralThoughts) context_.state.thoughtsKind = core::ThoughtsKind::General;
-  if (*launch == Launch::HumorousThoughts) context_.state.thoughtsKind = core::ThoughtsKind::Humorous;
-  if (*launch == Launch::MatchingLevel1) context_.state.matchingLevel = 1;
-  if (*launch == Launch::MatchingLevel2) context_.state.matchingLevel = 2;
-  opener(context_);
+  row.opener(context_);
   onActivated();
 }
 
@@ -459,27 +469,35 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   return QMainWindow::eventFilter(watched, e);
 }
 
+void MainWindow::saveFailed(const char* title, const char* what) {
+  core::showSettingsNotSaved(context_.services, title, what);
+}
+
 void MainWindow::chooseBackgroundColor() {
   clearHighlight();
   auto choice = core::askNewOrDefaultColor(context_.services, "Background Color", context_.state.mainBackColor);
   if (!choice) return;
   context_.state.mainBackColor = choice->color;
   applyBackground();
-  if (choice->systemDefault) {
-    core::writeSettingValue(core::SettingRole::MainBackgroundColor, std::string("Def"));
-  } else {
-    core::writeSettingValue(core::SettingRole::MainBackgroundColor, static_cast<std::int32_t>(choice->color));
-  }
+  bool saved = choice->systemDefault
+                   ? core::writeSettingValue(core::SettingRole::MainBackgroundColor, std::string("Def"))
+                   : core::writeSettingValue(core::SettingRole::MainBackgroundColor,
+                                             static_cast<std::int32_t>(choice->color));
+  if (!saved) saveFailed("Background Color", "The background color");
 }
 
 void MainWindow::removeButtonDisplay() {
   setBarVisible(false);
-  core::writeSettingText(core::SettingRole::ButtonBarState, "OFF");
+  if (!core::writeSettingText(core::SettingRole::ButtonBarState, "OFF")) {
+    saveFailed("Button Display", "The button display setting");
+  }
 }
 
 void MainWindow::restoreButtonDisplay() {
   setBarVisible(true);
-  core::writeSettingText(core::SettingRole::ButtonBarState, "");
+  if (!core::writeSettingText(core::SettingRole::ButtonBarState, "")) {
+    saveFailed("Button Display", "The button display setting");
+  }
 }
 
 void MainWindow::chooseFullScreenDisplay() {
@@ -501,8 +519,10 @@ void MainWindow::chooseSmallerScreenDisplay() {
 void MainWindow::switchDisplayMode(bool smaller) {
   smallerScreenItem_->setChecked(smaller);
   fullScreenItem_->setChecked(!smaller);
-  core::writeSettingText(core::SettingRole::DisplayMode, smaller ? "Yes" : "No");
-  runStartUpSequence();
+  if (!core::writeSettingText(core::SettingRole::DisplayMode, smaller ? "Yes" : "No")) {
+    saveFailed("Program Display Option", "The display setting");
+  }
+  runStartUpSequence(smaller);
 }
 
 void MainWindow::showMenuInstructions() {
@@ -524,4 +544,4 @@ void MainWindow::showAbout() {
   about.exec();
 }
 
-}  // namespace shell
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "shell/AboutDialog.h"
+#include "app/AboutDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,9 +8,9 @@
 
 #include "shell/OptionsPopup.h"
 
-namespace shell {
+namespace app {
 
-AboutDialog::AboutDialog(WindowContext& context, QWidget* parent)
+AboutDialog::AboutDialog(shell::WindowContext& context, QWidget* parent)
     : SharedDialog(context, parent, "Form8", context.services.buttonFaceColor(),
                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle("About Quillora");
@@ -47,7 +47,7 @@ AboutDialog::AboutDialog(WindowContext& context, QWidget* parent)
   auto* popup = new QMenu(this);
   popup->setObjectName("mnuAboutPopup");
   popup->addAction("OK", this, &QDialog::accept);
-  installOptionsPopup(*this, *popup);
+  shell::installOptionsPopup(*this, *popup);
 }
 
-}  // namespace shell
+}  // namespace app

@@ -3,12 +3,12 @@
 // OK button that Enter and Esc both press. It has no close box.
 #include "shell/SharedDialog.h"
 
-namespace shell {
+namespace app {
 
-class AboutDialog : public SharedDialog {
+class AboutDialog : public shell::SharedDialog {
   Q_OBJECT
  public:
-  AboutDialog(WindowContext& context, QWidget* parent);
+  AboutDialog(shell::WindowContext& context, QWidget* parent);
 };
 
-}  // namespace shell
+}  // namespace app

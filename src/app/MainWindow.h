@@ -1,13 +1,13 @@
 #pragma once
-// The main window: the bar of 14 picture buttons, the menus, the title panel
-// and the hover caption. It opens every other window modally and owns the
-// program-wide display values.
+// The main window: the bar of picture buttons, the menus, the title panel and
+// the hover caption, all built from the launch table. It opens every other
+// window modally and owns the program-wide display values.
 #include <QMainWindow>
 #include <QTimer>
-#include <array>
 #include <functional>
+#include <vector>
 
-#include "shell/BarLayout.h"
+#include "core/BarLayout.h"
 #include "shell/WindowContext.h"
 
 class QAction;
@@ -16,9 +16,13 @@ class QMenu;
 class QPushButton;
 
 namespace shell {
-
 class Panel3D;
 class PictureButton;
+}  // namespace shell
+
+namespace app {
+
+struct LaunchRow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -27,12 +31,8 @@ class MainWindow : public QMainWindow {
   // unless a caller (a test) supplies another.
   using ScreenArea = std::function<QRect()>;
 
-  explicit MainWindow(WindowContext& context, ScreenArea screenArea = {});
+  explicit MainWindow(shell::WindowContext& context, ScreenArea screenArea = {});
   ~MainWindow() override;
-
-  // The start-up sequence: display mode, background, bar, sounds. Runs once
-  // at creation and again after each change of display mode.
-  void runStartUpSequence();
 
   // Activation steps; also run after every modal window closes.
   void onActivated();
@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +71,12 @@ class MainWindow : public QMainWindow {
   void createTitlePanel();
   void createCaptionAndHelpers();
 
+  // The start-up sequence: display mode, background, bar, sounds. Runs once
+  // at creation, with the saved display mode, and again after each change
+  // of display mode, with the new one.
+  void runStartUpSequence(bool smallerDisplay);
+  void placeSmallerWindow();
+  void keepSmallerOuterSize();
   void applyBackground();
   void setBarVisible(bool visible);
   void layOutBarButtons();
@@ -80,16 +87,17 @@ class MainWindow : public QMainWindow {
   void focusHolderTakesFocus();
   void switchDisplayMode(bool smaller);
   void reactToWindowStateChange();
-  void open(int launchIndex);
+  void launch(const LaunchRow& row);
+  void saveFailed(const char* title, const char* what);
 
-  WindowContext& context_;
+  shell::WindowContext& context_;
   ScreenArea screenArea_;
   QWidget* background_ = nullptr;
-  Panel3D* bar_ = nullptr;          // Panel3D6
-  std::array<PictureButton*, kBarButtonCount> buttons_{};
-  QLabel* caption_ = nullptr;       // Text1
-  Panel3D* titlePanel_ = nullptr;   // Panel3D7
-  Panel3D* reminderPanel_ = nullptr;  // SSPanel2
+  shell::Panel3D* bar_ = nullptr;            // Panel3D6
+  std::vector<shell::PictureButton*> buttons_;  // SSCommand1(i), one per launch row
+  QLabel* caption_ = nullptr;                // Text1
+  shell::Panel3D* titlePanel_ = nullptr;     // Panel3D7
+  shell::Panel3D* reminderPanel_ = nullptr;  // SSPanel2
   QPushButton* focusHolder_ = nullptr;
   QTimer timer1_;
 
@@ -99,11 +107,12 @@ class MainWindow : public QMainWindow {
   QAction* removeBarItem_ = nullptr;
   QAction* restoreBarItem_ = nullptr;
 
-  BarLayout layout_;
+  core::BarLayout layout_;
   int highlightedButton_ = 0;
   int lastHoveredButton_ = -1;
   bool titlePending_ = false;
   bool applyingDisplayMode_ = false;
+  QSize placedWithFrame_;  // the frame the smaller window was last sized for
 };
 
-}  // namespace shell
+}  // namespace app

@@ -1,11 +1,15 @@
-#include "shell/WavFileCheck.h"
+#include "core/WavFileCheck.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
-namespace shell {
+namespace core {
 namespace {
 
 constexpr std::uint16_t kPcm = 1;
@@ -35,26 +39,36 @@ bool sane(const Format& f) {
          f.sampleRate <= 384000 && f.blockAlign == f.channels * (f.bits / 8);
 }
 
-}  // namespace
+// Reads exactly `count` bytes at `offset`.
+bool readAt(int fd, void* into, std::size_t count, long long offset) {
+  auto* bytes = static_cast<unsigned char*>(into);
+  while (count > 0) {
+    ssize_t got = ::pread(fd, bytes, count, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    bytes += got;
+    count -= static_cast<std::size_t>(got);
+    offset += got;
+  }
+  return true;
+}
 
-std::optional<WavFileInfo> inspectWavFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  const long long fileSize = in.tellg();
-  in.seekg(0);
+std::optional<WavFileInfo> inspectOpenFile(int fd) {
+  // Opening did not wait (O_NONBLOCK); anything but a regular file is no sound.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const long long fileSize = st.st_size;
   if (fileSize < 12) return std::nullopt;
 
   std::array<unsigned char, 12> head{};
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  if (!readAt(fd, head.data(), head.size(), 0)) return std::nullopt;
   if (std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WAVE", 4) != 0) return std::nullopt;
 
   std::optional<Format> format;
   long long offset = 12;
   for (int chunk = 0; chunk < kMostChunks && offset + 8 <= fileSize; ++chunk) {
     std::array<unsigned char, 8> header{};
-    in.seekg(offset);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    if (!readAt(fd, header.data(), header.size(), offset)) return std::nullopt;
     const long long size = u32(header.data() + 4);
     const long long body = offset + 8;
     // A chunk that claims more bytes than the file holds: the file was cut off.
@@ -63,7 +77,7 @@ std::optional<WavFileInfo> inspectWavFile(const std::string& path) {
     if (std::memcmp(header.data(), "fmt ", 4) == 0) {
       if (size < 16) return std::nullopt;
       std::array<unsigned char, 16> f{};
-      if (!in.read(reinterpret_cast<char*>(f.data()), f.size())) return std::nullopt;
+      if (!readAt(fd, f.data(), f.size(), body)) return std::nullopt;
       format = Format{u16(f.data()), u16(f.data() + 2), u32(f.data() + 4), u16(f.data() + 12), u16(f.data() + 14)};
       if (!sane(*format)) return std::nullopt;
     } else if (std::memcmp(header.data(), "data", 4) == 0) {
@@ -80,4 +94,16 @@ std::optional<WavFileInfo> inspectWavFile(const std::string& path) {
   return std::nullopt;
 }
 
-}  // namespace shell
+}  // namespace
+
+std::optional<WavFileInfo> inspectWavFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  auto info = inspectOpenFile(fd);
+  ::close(fd);
+  return info;
+}
+
+long long playbackWaitLimitMs(const WavFileInfo& wav) { return wav.durationMs + kPlaybackMarginMs; }
+
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
-namespace shell {
+namespace core {
 
 enum class SoundCue { Correct, Incorrect };
 enum class SoundOption { None = 0, Beep = 1, SelectSound = 2 };
@@ -27,7 +27,7 @@ class SoundSettingsEditor {
  public:
   // Opening: the previews start from the saved settings and each cue gets
   // the option that matches its saved value.
-  SoundSettingsEditor(core::Services& services, core::ProgramState& state);
+  SoundSettingsEditor(Services& services, ProgramState& state);
   ~SoundSettingsEditor();
   SoundSettingsEditor(const SoundSettingsEditor&) = delete;
   SoundSettingsEditor& operator=(const SoundSettingsEditor&) = delete;
@@ -59,10 +59,10 @@ class SoundSettingsEditor {
   void play(SoundCue which);
   std::string description(const std::string& value) const;
 
-  core::Services& services_;
-  core::ProgramState& state_;
+  Services& services_;
+  ProgramState& state_;
   Cue correct_;
   Cue incorrect_;
 };
 
-}  // namespace shell
+}  // namespace core

@@ -1,23 +1,24 @@
-#include "shell/SoundSettingsEditor.h"
+#include "core/SoundSettingsEditor.h"
 
 #include "core/AnswerSound.h"
 #include "core/CodePage1252.h"
 #include "core/SettingsStore.h"
+#include "core/StandardMessages.h"
 
-namespace shell {
+namespace core {
 namespace {
 
-bool isFileName(const std::string& value) { return value != core::kBeepSound && value != core::kNoSound; }
+bool isFileName(const std::string& value) { return value != kBeepSound && value != kNoSound; }
 
 SoundOption optionFor(const std::string& saved) {
-  if (saved == core::kNoSound) return SoundOption::None;
-  if (saved == core::kBeepSound) return SoundOption::Beep;
+  if (saved == kNoSound) return SoundOption::None;
+  if (saved == kBeepSound) return SoundOption::Beep;
   return SoundOption::SelectSound;
 }
 
 }  // namespace
 
-SoundSettingsEditor::SoundSettingsEditor(core::Services& services, core::ProgramState& state)
+SoundSettingsEditor::SoundSettingsEditor(Services& services, ProgramState& state)
     : services_(services),
       state_(state),
       correct_{{}, state.correctSound, state.correctSoundPreview, state.correctPreviewPicked},
@@ -44,7 +45,7 @@ void SoundSettingsEditor::chooseOption(SoundCue which, SoundOption option) {
   c.view.selectedFile.clear();
   c.view.label = kNoneSelected;
   if (option != SoundOption::SelectSound) {
-    c.preview = option == SoundOption::None ? core::kNoSound : core::kBeepSound;
+    c.preview = option == SoundOption::None ? kNoSound : kBeepSound;
     c.view.listEnabled = false;
     return;
   }
@@ -71,24 +72,24 @@ void SoundSettingsEditor::pickFile(SoundCue which, const std::string& fileName) 
 
 void SoundSettingsEditor::play(SoundCue which) {
   if (which == SoundCue::Correct) {
-    core::playCorrectSound(services_, state_);
+    playCorrectSound(services_, state_);
   } else {
-    core::playIncorrectSound(services_, state_);
+    playIncorrectSound(services_, state_);
   }
 }
 
 void SoundSettingsEditor::testSound(SoundCue which) { play(which); }
 
 bool SoundSettingsEditor::canBeStored(const std::string& value) {
-  if (value.size() > core::kLongestSettingText * 4) return false;  // cannot be 18 characters
-  std::string bytes = core::toCodePage1252(value);
+  if (value.size() > kLongestSettingText * 4) return false;  // cannot be 18 characters
+  std::string bytes = toCodePage1252(value);
   // A character outside the code page would be stored as '?', naming another file.
-  return bytes.size() <= core::kLongestSettingText && core::fromCodePage1252(bytes) == value;
+  return bytes.size() <= kLongestSettingText && fromCodePage1252(bytes) == value;
 }
 
 std::string SoundSettingsEditor::description(const std::string& value) const {
-  if (value == core::kBeepSound) return "Beep";
-  if (value == core::kNoSound) return "None";
+  if (value == kBeepSound) return "Beep";
+  if (value == kNoSound) return "None";
   return value.size() > 3 ? value : std::string();
 }
 
@@ -98,27 +99,27 @@ bool SoundSettingsEditor::save() {
     // A cue with nothing chosen (no sound saved yet and no file picked) is
     // stored as no sound. The option stays as it is, so a file can still be
     // picked if the user answers No.
-    if (c->preview.empty()) c->preview = core::kNoSound;
+    if (c->preview.empty()) c->preview = kNoSound;
   }
 
   // A name the record cannot keep is refused here, before any sound or
   // question, so the user never believes it was saved.
   for (Cue* c : {&correct_, &incorrect_}) {
     if (canBeStored(c->preview)) continue;
-    services_.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, "Sound Settings",
+    services_.ask(MessageIcon::Exclamation, MessageButtons::Ok, "Sound Settings",
                   "The sound file \"" + c->preview + "\" cannot be saved as a setting:\r" +
                       "a saved sound file name may have at most 18 letters, digits or signs.\r\r" +
                       "Choose another sound file, or give this one a shorter name.");
     return false;
   }
 
-  if (correct_.preview != core::kNoSound) play(SoundCue::Correct);
-  if (incorrect_.preview != core::kNoSound) play(SoundCue::Incorrect);
+  if (correct_.preview != kNoSound) play(SoundCue::Correct);
+  if (incorrect_.preview != kNoSound) play(SoundCue::Incorrect);
 
   std::string question = "Sound Settings are:\rIf  Correct: " + description(correct_.preview) +
                          "\rIf Incorrect: " + description(incorrect_.preview) + "\r\rSave Settings?";
-  if (services_.ask(core::MessageIcon::Question, core::MessageButtons::YesNo, "Sound Settings", question,
-                    core::Answer::Yes) != core::Answer::Yes) {
+  if (services_.ask(MessageIcon::Question, MessageButtons::YesNo, "Sound Settings", question,
+                    Answer::Yes) != Answer::Yes) {
     return false;
   }
 
@@ -126,14 +127,11 @@ bool SoundSettingsEditor::save() {
   // previews are exactly what was described in the question.
   correct_.saved = correct_.preview;
   incorrect_.saved = incorrect_.preview;
-  bool stored = core::writeSettingTexts(
-      {{core::SettingRole::CorrectSound, correct_.saved}, {core::SettingRole::IncorrectSound, incorrect_.saved}});
-  if (!stored) {
-    services_.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, "Sound Settings",
-                  "The sound settings could not be written to the settings file.\r"
-                  "They are used until Quillora is closed; the next start uses the earlier settings.");
-  }
+  bool stored = writeSettingTexts(
+      {{SettingRole::CorrectSound, correct_.saved}, {SettingRole::IncorrectSound, incorrect_.saved}});
+  // The new sounds are in use from now on, stored or not.
+  if (!stored) showSettingsNotSaved(services_, "Sound Settings", "The sound settings");
   return true;
 }
 
-}  // namespace shell
+}  // namespace core

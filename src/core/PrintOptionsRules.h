@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace core {
 
 inline constexpr int kMostCopies = 10;
 
@@ -41,4 +41,4 @@ FitResult reduceFontSizeToFit(double size, const std::function<bool(double size)
 // A size cut to whole points, as the size panel shows it.
 std::string wholePointsText(double size);
 
-}  // namespace shell
+}  // namespace core

@@ -1,13 +1,14 @@
-#include "shell/DataFolder.h"
+#include "app/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <csignal>
 #include <cstdlib>
 
 #include "core/DataDirectory.h"
+#include "core/Services.h"
 
-namespace shell {
+namespace app {
 
 QString shippedContentFolder() {
   // Installed: <prefix>/bin/quillora and <prefix>/share/quillora.
@@ -18,11 +19,22 @@ QString shippedContentFolder() {
   return QStringLiteral(QUILLORA_SOURCE_DATA_DIR);
 }
 
-QString prepareDataFolder() {
+DataFolderReport prepareDataFolder() {
+  std::signal(SIGXFSZ, SIG_IGN);
   auto dir = core::chooseDataDirectory(std::getenv("QUILLORA_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
                                        std::getenv("HOME"));
   auto result = core::prepareDataDirectory(dir, shippedContentFolder().toStdString());
-  return result.ready ? QString() : QString::fromStdString(result.problem);
+  DataFolderReport report;
+  report.folder = dir.string();
+  report.notCopied = std::move(result.notCopied);
+  if (!result.ready) report.problem = QString::fromStdString(result.problem);
+  return report;
 }
 
-}  // namespace shell
+void reportContentNotCopied(core::Services& services, const DataFolderReport& report) {
+  if (report.notCopied.empty()) return;
+  services.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, "Quillora",
+               core::contentNotCopiedMessage(report.folder, report.notCopied));
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The one table of what the main window's bar and menus offer: a row per bar
+// button, in bar order, each with its hover caption, picture, menu item and
+// what it does. The bar and the menus are both built from it, and it is the
+// only place that knows every activity: adding one is a row here.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "shell/WindowContext.h"
+
+namespace app {
+
+// Opens a window modally and returns when it has closed.
+using WindowOpener = std::function<void(shell::WindowContext&)>;
+
+// The main window's menus that take rows of the table, in menu-bar order.
+enum class LaunchMenu { Options, Activities, Plus, Utilities };
+
+// Most rows open a window; two act in the main window itself.
+enum class LaunchAction { OpenWindow, ChooseBackgroundColor, Exit };
+
+struct LaunchRow {
+  std::string_view caption;   // hover caption and accessible name
+  const char* picture;        // the bar picture, a built-in resource
+  LaunchMenu menu;
+  std::string_view menuItem;  // with its & access key
+  // Empty for a window that is not built yet: its button and menu item are
+  // shown, disabled.
+  WindowOpener opener;
+  LaunchAction action = LaunchAction::OpenWindow;
+
+  bool available() const { return action != LaunchAction::OpenWindow || static_cast<bool>(opener); }
+};
+
+const std::vector<LaunchRow>& launchTable();
+
+}  // namespace app

@@ -1,0 +1,505 @@
+// The main window through its real widgets, offscreen, in a temporary data
+// directory, with fake services answering every dialog.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "FakeServices.h"
+#include "FileWritesFail.h"
+#include "TempDataDir.h"
+#include "app/LaunchTable.h"
+#include "app/MainWindow.h"
+#include "core/SettingsStore.h"
+#include "shell/widgets/Controls3D.h"
+#include "shell/widgets/Panel3D.h"
+
+using core::Answer;
+using core::SettingRole;
+using testing_support::FakeServices;
+using testing_support::FileWritesFail;
+using testing_support::TempDataDir;
+
+namespace {
+
+// Fake services that end a test which shows the same message over and over
+// (a start-up that never finishes) instead of letting it run forever.
+class LoopGuardServices : public FakeServices {
+ public:
+  Answer ask(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title, const std::string& text,
+             Answer defaultButton) override {
+    if (messages.size() >= 10) throw std::runtime_error("message loop: \"" + title + "\" asked again and again");
+    return FakeServices::ask(icon, buttons, title, text, defaultButton);
+  }
+};
+
+QWidget* child(app::MainWindow& w, const QString& name) { return w.findChild<QWidget*>(name); }
+
+QAction* menuItem(app::MainWindow& w, const QString& caption) {
+  for (QAction* a : w.findChildren<QAction*>()) {
+    if (a->text() == caption) return a;
+  }
+  return nullptr;
+}
+
+QStringList itemsOf(app::MainWindow& w, const char* menuName) {
+  QStringList captions;
+  for (QAction* a : w.findChild<QMenu*>(menuName)->actions()) {
+    if (!a->isSeparator()) captions << a->text();
+  }
+  return captions;
+}
+
+void mouseMoveOver(QWidget* widget) {
+  QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+QColor backgroundOf(app::MainWindow& w) { return child(w, "Background")->palette().color(QPalette::Window); }
+bool barShown(app::MainWindow& w) { return child(w, "Panel3D6")->isVisible(); }
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  // A screen of 1280 x 1024 pixels unless a test says otherwise.
+  std::unique_ptr<app::MainWindow> start(QRect screen = QRect(0, 0, 1280, 1024)) {
+    state = core::ProgramState{};
+    auto window = std::make_unique<app::MainWindow>(context, [screen] { return screen; });
+    window->show();
+    QApplication::processEvents();
+    return window;
+  }
+
+  TempDataDir dir;
+  LoopGuardServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+};
+
+TEST_F(MainWindowTest, FirstRunShowsAllFallbacks) {
+  auto w = start();
+  EXPECT_FALSE(state.smallerDisplay);
+  EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(state.mainBackColor, core::kPureBlue);
+  EXPECT_EQ(backgroundOf(*w), QColor(0, 0, 255));
+  EXPECT_TRUE(barShown(*w));
+  EXPECT_TRUE(menuItem(*w, "&Remove Button Display")->isVisible());
+  EXPECT_FALSE(menuItem(*w, "&Restore Button Display")->isVisible());
+  EXPECT_TRUE(child(*w, "Panel3D7")->isVisible());
+  EXPECT_EQ(w->windowTitle(), "Quillora");
+  EXPECT_EQ(state.mainWidth, w->frameGeometry().width() * 15);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(MainWindowTest, BarAndMenusAreBuiltFromTheLaunchTable) {
+  auto w = start();
+  const auto& rows = app::launchTable();
+  ASSERT_EQ(rows.size(), 14u);
+  const std::map<app::LaunchMenu, const char*> menus = {{app::LaunchMenu::Options, "mnuOptions"},
+                                                        {app::LaunchMenu::Activities, "mnuActivities"},
+                                                        {app::LaunchMenu::Plus, "mnuPlus"},
+                                                        {app::LaunchMenu::Utilities, "mnuUtilities"}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const app::LaunchRow& row = rows[i];
+    QString caption = QString::fromUtf8(row.caption.data(), static_cast<int>(row.caption.size()));
+    QString item = QString::fromUtf8(row.menuItem.data(), static_cast<int>(row.menuItem.size()));
+    auto* button = child(*w, QString("SSCommand1(%1)").arg(i));
+    ASSERT_NE(button, nullptr) << i;
+    EXPECT_TRUE(button->isVisible()) << i;
+    EXPECT_EQ(button->accessibleName(), caption);
+    // Not built yet: disabled, never hidden, in the bar and in its menu alike.
+    EXPECT_EQ(button->isEnabled(), row.available()) << caption.toStdString();
+    QAction* action = nullptr;
+    for (QAction* a : w->findChild<QMenu*>(menus.at(row.menu))->actions()) {
+      if (a->text() == item) action = a;
+    }
+    ASSERT_NE(action, nullptr) << item.toStdString();
+    EXPECT_TRUE(action->isVisible()) << item.toStdString();
+    EXPECT_EQ(action->isEnabled(), row.available()) << item.toStdString();
+  }
+  EXPECT_EQ(itemsOf(*w, "mnuActivities"),
+            (QStringList{"&Crossword Puzzles", "&Hangman", "&Knowledge Tic-Tac-Toe", "Matching Game Level &1",
+                         "Matching Game Level &2", "&Word Scambler"}));
+  EXPECT_EQ(itemsOf(*w, "mnuPlus"), (QStringList{"&Birthyear Information", "&General Thoughts", "&Humorous Thoughts",
+                                                 "&The Daily Planner"}));
+  EXPECT_EQ(itemsOf(*w, "mnuUtilities"),
+            (QStringList{"&Background Color", "&Family Names Entry", "&Sound Information"}));
+  EXPECT_EQ(itemsOf(*w, "mnuOptions"),
+            (QStringList{"&Program Display", "&Remove Button Display", "&Restore Button Display", "E&xit"}));
+  // What exists today opens; Background Color and Exit always work.
+  for (int i : {1, 5, 10, 12, 13}) EXPECT_TRUE(child(*w, QString("SSCommand1(%1)").arg(i))->isEnabled()) << i;
+}
+
+TEST_F(MainWindowTest, ExitButtonAndMenuItemCloseTheWindow) {
+  auto w = start();
+  static_cast<QPushButton*>(child(*w, "SSCommand1(13)"))->click();
+  EXPECT_FALSE(w->isVisible());
+  auto again = start();
+  menuItem(*again, "E&xit")->trigger();
+  EXPECT_FALSE(again->isVisible());
+}
+
+// A choice made in the main window: how it is made, what the settings
+// record then holds, and what the next start shows.
+struct SavedChoiceCase {
+  const char* name;
+  std::function<void(app::MainWindow&, FakeServices&)> choose;
+  SettingRole role;
+  std::string record;  // the record's text, or its bytes for the background
+  std::function<void(app::MainWindow&, const core::ProgramState&, const FakeServices&)> afterRestart;
+};
+
+class SavedChoiceTest : public MainWindowTest, public ::testing::WithParamInterface<SavedChoiceCase> {};
+
+TEST_P(SavedChoiceTest, IsStoredAtOnceAndSurvivesRestart) {
+  const auto& c = GetParam();
+  {
+    auto w = start();
+    c.choose(*w, services);
+  }
+  if (c.role == SettingRole::MainBackgroundColor) {
+    EXPECT_EQ(dir.bytesOf("HINV3.Fil").substr(20, c.record.size()), c.record);
+  } else {
+    EXPECT_EQ(core::readSettingText(c.role), c.record);
+  }
+  auto again = start();
+  c.afterRestart(*again, state, services);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SavedChoiceTest,
+    ::testing::Values(
+        SavedChoiceCase{"BackgroundColor",
+                        [](app::MainWindow& w, FakeServices& s) {
+                          s.answers = {Answer::Yes};
+                          s.colorAnswers = {core::rgb(255, 0, 0)};
+                          w.chooseBackgroundColor();
+                          EXPECT_EQ(s.colorDialogStarts.back(), core::kPureBlue);
+                          EXPECT_EQ(backgroundOf(w), QColor(255, 0, 0));
+                        },
+                        SettingRole::MainBackgroundColor, std::string("\x03\x00\xFF\x00\x00\x00", 6),
+                        [](app::MainWindow& w, const core::ProgramState& st, const FakeServices&) {
+                          EXPECT_EQ(st.mainBackColor, core::rgb(255, 0, 0));
+                          EXPECT_EQ(backgroundOf(w), QColor(255, 0, 0));
+                        }},
+        SavedChoiceCase{"SystemDefaultBackgroundIsStoredAsDef",
+                        [](app::MainWindow& w, FakeServices& s) {
+                          s.answers = {Answer::No};
+                          w.chooseBackgroundColor();
+                        },
+                        SettingRole::MainBackgroundColor, std::string("\x08\x00\x03\x00", 4) + "Def",
+                        [](app::MainWindow&, const core::ProgramState& st, const FakeServices& s) {
+                          EXPECT_EQ(st.mainBackColor, s.buttonFace);
+                        }},
+        SavedChoiceCase{"RemovedBar",
+                        [](app::MainWindow& w, FakeServices&) {
+                          menuItem(w, "&Remove Button Display")->trigger();
+                          EXPECT_FALSE(barShown(w));
+                          EXPECT_TRUE(menuItem(w, "&Restore Button Display")->isVisible());
+                        },
+                        SettingRole::ButtonBarState, "OFF",
+                        [](app::MainWindow& w, const core::ProgramState&, const FakeServices&) {
+                          EXPECT_FALSE(barShown(w));
+                          EXPECT_FALSE(menuItem(w, "&Remove Button Display")->isVisible());
+                        }},
+        SavedChoiceCase{"RestoredBar",
+                        [](app::MainWindow& w, FakeServices&) {
+                          menuItem(w, "&Remove Button Display")->trigger();
+                          menuItem(w, "&Restore Button Display")->trigger();
+                          EXPECT_TRUE(barShown(w));
+                        },
+                        SettingRole::ButtonBarState, "",
+                        [](app::MainWindow& w, const core::ProgramState&, const FakeServices&) {
+                          EXPECT_TRUE(barShown(w));
+                        }},
+        SavedChoiceCase{"SmallerDisplay",
+                        [](app::MainWindow& w, FakeServices&) { w.chooseSmallerScreenDisplay(); },
+                        SettingRole::DisplayMode, "Yes",
+                        [](app::MainWindow& w, const core::ProgramState& st, const FakeServices&) {
+                          EXPECT_TRUE(st.smallerDisplay);
+                          EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
+                        }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MainWindowTest, CancelAtTheQuestionOrTheColourDialogChangesNothing) {
+  auto w = start();
+  services.answers = {Answer::Cancel, Answer::Yes};  // the second one reaches the colour dialog, cancelled
+  w->chooseBackgroundColor();
+  w->chooseBackgroundColor();
+  EXPECT_EQ(services.colorDialogStarts.size(), 1u);
+  EXPECT_EQ(state.mainBackColor, core::kPureBlue);
+  EXPECT_EQ(dir.bytesOf("HINV3.Fil"), "");  // read, never written
+}
+
+// What the start-up makes of records a user or a damaged disk left behind.
+struct StartUpCase {
+  const char* name;
+  std::function<void(TempDataDir&)> records;
+  bool smaller;
+  bool barShown;
+};
+
+class StartUpRecordsTest : public MainWindowTest, public ::testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpRecordsTest, StartsWithWhatTheRecordsSay) {
+  GetParam().records(dir);
+  auto w = start();
+  EXPECT_EQ(state.smallerDisplay, GetParam().smaller);
+  EXPECT_EQ(barShown(*w), GetParam().barShown);
+  EXPECT_EQ(state.mainBackColor, core::kPureBlue);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, StartUpRecordsTest,
+    ::testing::Values(
+        // Only the first three characters of the display mode count.
+        StartUpCase{"DisplayModeYesPlease",
+                    [](TempDataDir&) { core::writeSettingText(SettingRole::DisplayMode, "Yes please"); }, true, true},
+        StartUpCase{"DisplayModeLowerCaseYes",
+                    [](TempDataDir&) { core::writeSettingText(SettingRole::DisplayMode, "yes"); }, false, true},
+        // Only "OFF" hides the bar.
+        StartUpCase{"BarStateLowerCaseOff",
+                    [](TempDataDir&) { core::writeSettingText(SettingRole::ButtonBarState, "off"); }, false, true},
+        StartUpCase{"DamagedFiles",
+                    [](TempDataDir& d) {
+                      d.writeBytes("HINV3.Fil", std::string("\x08\x00\xFF\x7F", 4));  // text longer than its record
+                      d.writeBytes("GColor3.Fil", std::string(691, 'Y'));          // not whole records
+                      std::filesystem::create_directory(d.path() / "GColor1.Fil");   // cannot be opened
+                    },
+                    false, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MainWindowTest, AnswerSoundsAreReadAtStartUp) {
+  core::writeSettingTexts({{SettingRole::CorrectSound, "chime.wav"}, {SettingRole::IncorrectSound, "10"}});
+  auto w = start();
+  EXPECT_EQ(state.correctSound, "chime.wav");
+  EXPECT_EQ(state.incorrectSound, "10");
+}
+
+// A save that fails tells the user once, in the window's words, and the
+// choice still takes effect for this session.
+struct FailedSaveCase {
+  const char* name;
+  std::function<void(app::MainWindow&, FakeServices&)> choose;
+  const char* title;
+  std::function<void(app::MainWindow&, const core::ProgramState&)> stillInEffect;
+};
+
+class FailedSaveTest : public MainWindowTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveTest, TellsTheUserOnce) {
+  const auto& c = GetParam();
+  auto w = start();
+  services.messages.clear();
+  {
+    FileWritesFail readOnly;
+    c.choose(*w, services);
+  }
+  std::vector<testing_support::AskedMessage> failures;
+  for (const auto& m : services.messages) {
+    if (m.icon == core::MessageIcon::Exclamation) failures.push_back(m);
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].title, c.title);
+  EXPECT_NE(failures[0].text.find("could not be written to the settings file"), std::string::npos);
+  c.stillInEffect(*w, state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FailedSaveTest,
+    ::testing::Values(
+        FailedSaveCase{"BackgroundColor",
+                       [](app::MainWindow& w, FakeServices& s) {
+                         s.answers = {Answer::Yes, Answer::Ok};
+                         s.colorAnswers = {core::rgb(0, 128, 0)};
+                         w.chooseBackgroundColor();
+                       },
+                       "Background Color",
+                       [](app::MainWindow& w, const core::ProgramState& st) {
+                         EXPECT_EQ(st.mainBackColor, core::rgb(0, 128, 0));
+                         EXPECT_EQ(backgroundOf(w), QColor(0, 128, 0));
+                       }},
+        FailedSaveCase{"RemoveBar", [](app::MainWindow& w, FakeServices&) { w.removeButtonDisplay(); },
+                       "Button Display",
+                       [](app::MainWindow& w, const core::ProgramState&) {
+                         EXPECT_FALSE(barShown(w));
+                       }},
+        FailedSaveCase{"RestoreBar",
+                       [](app::MainWindow& w, FakeServices&) {
+                         w.restoreButtonDisplay();
+                       },
+                       "Button Display",
+                       [](app::MainWindow& w, const core::ProgramState&) {
+                         EXPECT_TRUE(barShown(w));
+                       }},
+        FailedSaveCase{"SmallerDisplay", [](app::MainWindow& w, FakeServices&) { w.chooseSmallerScreenDisplay(); },
+                       "Program Display Option",
+                       [](app::MainWindow& w, const core::ProgramState& st) {
+                         EXPECT_TRUE(st.smallerDisplay);
+                         EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
+                       }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MainWindowTest, SmallerDisplayHasItsFixedOuterSizeCentredOnTheScreen) {
+  core::writeSettingText(SettingRole::DisplayMode, "Yes");
+  auto w = start();
+  ASSERT_TRUE(state.smallerDisplay);
+  EXPECT_FALSE(w->windowState() & Qt::WindowMaximized);
+  // 9945 x 7590 twips with the frame, centred by that outer size.
+  QRect outer = w->frameGeometry();
+  EXPECT_EQ(outer.size(), QSize(663, 506));
+  EXPECT_EQ(outer.topLeft(), QPoint(640 - 331, 512 - 253));
+  EXPECT_EQ(state.mainWidth, 663 * 15);
+  EXPECT_EQ(state.mainHeight, 506 * 15);
+}
+
+TEST_F(MainWindowTest, SmallScreenFallsBackToFullScreenWithOneMessage) {
+  core::writeSettingText(SettingRole::DisplayMode, "Yes");
+  auto w = start(QRect(0, 0, 640, 600));  // 9600 twips wide
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Program Display Option");
+  EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Question);
+  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "No");
+  EXPECT_FALSE(state.smallerDisplay);
+  EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(MainWindowTest, SmallScreenWithADisplayModeThatCannotBeChangedStillStartsOnce) {
+  core::writeSettingText(SettingRole::DisplayMode, "Yes");
+  std::unique_ptr<app::MainWindow> w;
+  {
+    FileWritesFail readOnly;  // "No" cannot replace "Yes"
+    w = start(QRect(0, 0, 640, 600));
+  }
+  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "Yes");
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Program Display Option");
+  EXPECT_FALSE(state.smallerDisplay);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(MainWindowTest, DisplayModeItemsWriteOnlyOnChange) {
+  auto w = start();
+  w->chooseFullScreenDisplay();
+  // Reading the mode created the file empty; nothing was written to it.
+  EXPECT_EQ(dir.bytesOf("GColor3.Fil"), "");
+  w->chooseSmallerScreenDisplay();
+  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "Yes");
+  EXPECT_TRUE(state.smallerDisplay);
+  EXPECT_EQ(w->frameGeometry().size(), QSize(663, 506));
+  w->chooseFullScreenDisplay();
+  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "No");
+  EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(MainWindowTest, HoverCaptionAppearsOnTheTimerAndFollowsTheMouse) {
+  auto w = start();
+  auto* caption = qobject_cast<QLabel*>(child(*w, "Text1"));
+  auto* colour = child(*w, "SSCommand1(10)");
+  mouseMoveOver(colour);
+  EXPECT_FALSE(child(*w, "Panel3D7")->isVisible());
+  EXPECT_EQ(w->highlightedButton(), 11);
+  EXPECT_FALSE(w->hoverTimer().isActive());  // a first move only highlights
+  mouseMoveOver(colour);
+  EXPECT_TRUE(w->hoverTimer().isActive());
+  EXPECT_EQ(w->hoverTimer().interval(), 1000);
+  EXPECT_FALSE(caption->isVisible());
+  w->showHoverCaption();  // what Timer1 does when it fires
+  EXPECT_TRUE(caption->isVisible());
+  EXPECT_EQ(caption->text(), "Background Color");
+
+  // Straight on to another button: the caption moves at once with the new text.
+  mouseMoveOver(child(*w, "SSCommand1(13)"));
+  EXPECT_TRUE(caption->isVisible());
+  EXPECT_EQ(caption->text(), "Exit");
+  EXPECT_EQ(w->highlightedButton(), 14);
+  EXPECT_FALSE(w->hoverTimer().isActive());
+
+  // Over the background: caption, timer and highlight all go.
+  mouseMoveOver(child(*w, "Background"));
+  EXPECT_FALSE(caption->isVisible());
+  EXPECT_EQ(w->highlightedButton(), 0);
+}
+
+TEST_F(MainWindowTest, EveryHoverCaptionShowsItsWholeTextUnderItsButton) {
+  auto w = start();
+  auto* caption = qobject_cast<QLabel*>(child(*w, "Text1"));
+  QWidget* bar = child(*w, "Panel3D6");
+  for (int i = 0; i < 14; ++i) {
+    w->hoverButton(i);
+    w->showHoverCaption();
+    std::string text = caption->text().toStdString();
+    EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text())) << text;
+    EXPECT_GE(caption->contentsRect().height(), caption->fontMetrics().height()) << text;
+    EXPECT_GE(caption->x(), bar->x()) << text;
+    EXPECT_LE(caption->geometry().right(), bar->geometry().right()) << text;
+  }
+  // Where the bar leaves room, the box is centred under its button.
+  w->hoverButton(1);
+  QRect hangman = child(*w, "SSCommand1(1)")->geometry();
+  EXPECT_NEAR(caption->geometry().center().x(), bar->mapTo(child(*w, "Background"), hangman.center()).x(), 1);
+  // The first one is pushed right to 30 twips.
+  w->hoverButton(0);
+  EXPECT_EQ(caption->x() - bar->x(), 2);
+}
+
+TEST_F(MainWindowTest, TitlePanelStaysOverBackgroundAndGoesOverTheBar) {
+  auto w = start();
+  mouseMoveOver(child(*w, "Background"));
+  EXPECT_TRUE(child(*w, "Panel3D7")->isVisible());
+  mouseMoveOver(child(*w, "Panel3D6"));
+  EXPECT_FALSE(child(*w, "Panel3D7")->isVisible());
+}
+
+TEST_F(MainWindowTest, RightButtonReleaseOverTheBarPopsUpTheOptionsMenu) {
+  auto w = start();
+  auto* options = w->findChild<QMenu*>("mnuOptions");
+  ASSERT_NE(options, nullptr);
+  for (const char* target : {"Panel3D6", "SSCommand1(10)", "Background"}) {
+    QWidget* widget = child(*w, target);
+    QPointF at(5, 5);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+    EXPECT_TRUE(options->isVisible()) << target;
+    options->hide();
+  }
+}
+
+TEST_F(MainWindowTest, MenuBarKeepsSystemColorsOverAnyBackground) {
+  core::writeSettingValue(SettingRole::MainBackgroundColor, static_cast<std::int32_t>(core::kPureBlue));
+  auto w = start();
+  QMenuBar* bar = w->menuBar();
+  EXPECT_EQ(bar->palette().color(QPalette::Window), QApplication::palette(bar).color(QPalette::Window));
+  EXPECT_EQ(bar->palette().color(QPalette::WindowText), QApplication::palette(bar).color(QPalette::WindowText));
+}
+
+TEST_F(MainWindowTest, MenuInstructionsShowTheFirstFieldOfTheHelpFile) {
+  dir.writeBytes("HelpM.Fil", "\"Line one\rLine two\",\"second field\"\r\n");
+  auto w = start();
+  w->showMenuInstructions();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Menu Screen Instructions");
+  EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Information);
+  EXPECT_EQ(services.messages[0].text, "Line one\rLine two");
+}
+
+TEST_F(MainWindowTest, MissingInstructionsFileSaysSoAndCarriesOn) {
+  auto w = start();
+  w->showMenuInstructions();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Exclamation);
+  EXPECT_NE(services.messages[0].text.find("HelpM.Fil"), std::string::npos);
+  EXPECT_TRUE(w->isVisible());
+}
+
+}  // namespace
