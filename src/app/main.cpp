@@ -2,6 +2,7 @@
 // main window.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include "app/DataFolder.h"
@@ -9,11 +10,20 @@
 #include "core/ProgramState.h"
 #include "shell/QtServices.h"
 
+namespace {
+constexpr int kPixmapCacheKiB = 3 * 1024;
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Quillora");
   QApplication::setApplicationVersion("2.2");
   QApplication::setDesktopFileName("quillora");
+  // The style keeps the button faces it draws in the pixmap cache, keyed by
+  // palette, and each window opened brings palettes of its own: under the
+  // default 10 MiB limit every opening of an activity added to memory until
+  // the limit. 3 MiB holds what the main window and one activity show.
+  QPixmapCache::setCacheLimit(kPixmapCacheKiB);
 
   app::DataFolderReport dataFolder = app::prepareDataFolder();
   if (!dataFolder.problem.isEmpty()) {

@@ -79,4 +79,11 @@ bool PanelColorPrompt::askToSave() {
                        Answer::Yes) == Answer::Yes;
 }
 
+void PanelColorPrompt::saveOnLeaving(SettingRole role, Color panelColor) {
+  if (!askToSave()) return;
+  if (!writeSettingText(role, panelRecordText(panelColor))) {
+    showSettingsNotSaved(services_, "Color Changes", "The panel color");
+  }
+}
+
 }  // namespace core

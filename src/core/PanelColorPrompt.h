@@ -59,6 +59,11 @@ class PanelColorPrompt {
   // True when the user answered Yes and the records should be written.
   bool askToSave();
 
+  // On leaving a window with one panel colour: the save question, then the
+  // record written; a write that fails is reported the way every settings
+  // save is.
+  void saveOnLeaving(SettingRole role, Color panelColor);
+
   // What the panel-colour record receives when saving.
   std::string panelRecordText(Color panelColor) const { return panelColorText(panelColor, defaultColorChosen); }
 

@@ -342,9 +342,7 @@ void HangmanGame::choosePanelColor() {
 }
 
 bool HangmanGame::confirmExit() {
-  if (colorPrompt_.askToSave()) {
-    core::writeSettingText(core::SettingRole::HangmanPanelColor, colorPrompt_.panelRecordText(view_.panelColor));
-  }
+  colorPrompt_.saveOnLeaving(core::SettingRole::HangmanPanelColor, view_.panelColor);
   return true;
 }
 

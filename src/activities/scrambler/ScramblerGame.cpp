@@ -460,9 +460,7 @@ void ScramblerGame::choosePanelColor() {
 }
 
 bool ScramblerGame::confirmExit() {
-  if (colorPrompt_.askToSave()) {
-    core::writeSettingText(core::SettingRole::ScramblerPanelColor, colorPrompt_.panelRecordText(view_.panelColor));
-  }
+  colorPrompt_.saveOnLeaving(core::SettingRole::ScramblerPanelColor, view_.panelColor);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "FakeServices.h"
@@ -571,6 +572,29 @@ TEST_F(HangmanGameTest, AChosenColourGoesToThePanelsAtOnce) {
   game.choosePanelColor();
   EXPECT_EQ(game.view().panelColor, 0x00FF00u);
   EXPECT_EQ(services.colorDialogStarts, (std::vector<core::Color>{core::kLightGrey}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HangmanPanelColorSaveTest, ASaveThatFailsIsReportedLikeEveryOtherSettingsSave) {
+  TempDataDir dir;
+  // A folder where the settings file should be: nothing can be written there.
+  std::filesystem::create_directory(dir.path() / "GColor2.Fil");
+  FakeServices services;
+  services.strict = true;
+  core::ProgramState state;
+  HangmanGame game(services, state);
+  game.open();
+  services.answers = {core::Answer::Yes, core::Answer::Yes};  // a new colour; then save it
+  services.colorAnswers = {core::Color{255}};
+  game.choosePanelColor();
+  EXPECT_TRUE(game.confirmExit());
+  ASSERT_FALSE(services.messages.empty());
+  EXPECT_EQ(services.messages.back().title, "Color Changes");
+  EXPECT_NE(services.messages.back().text.find("could not be written"), std::string::npos)
+      << services.messages.back().text;
 }
 
 }  // namespace
