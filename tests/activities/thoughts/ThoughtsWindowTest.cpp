@@ -27,6 +27,7 @@
 
 #include "FakeServices.h"
 #include "TempDataDir.h"
+#include "WindowLifetime.h"
 #include "activities/thoughts/ThoughtList.h"
 #include "activities/thoughts/ThoughtsControlNames.h"
 #include "activities/thoughts/ThoughtsWindow.h"
@@ -441,22 +442,31 @@ TEST_F(ThoughtsWindowTest, HelpOpensTheInstructionsWhoseSamplesOnlyMoveTheFocus)
   EXPECT_TRUE(window->isVisible());
 }
 
-TEST(ThoughtsOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
+TEST(ThoughtsOpenerTest, OpensModallyAndLeavesNothingBehindWhenExitIsClicked) {
   TempDataDir dir;
+  dir.writeBytes("Thought1.Fil", kGeneralFile);
   dir.writeBytes("Thought2.Fil", kHumorousFile);
   FakeServices services;
   core::ProgramState state;
-  state.thoughtsKind = ThoughtsKind::Humorous;
-  shell::WindowContext context{services, state, nullptr};
-  QString title;
-  QTimer::singleShot(0, [&] {
-    auto* w = qobject_cast<ThoughtsWindow*>(QApplication::activeModalWidget());
-    if (w == nullptr) return;
-    title = w->windowTitle();
-    QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
-  });
-  thoughts::openThoughtsWindow(context);
-  EXPECT_EQ(title, "Humorous Thoughts");
+  QWidget mainWindow;
+  shell::WindowContext context{services, state, &mainWindow};
+  for (ThoughtsKind kind : {ThoughtsKind::General, ThoughtsKind::Humorous}) {
+    state.thoughtsKind = kind;
+    QStringList titles;
+    testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+      QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<ThoughtsWindow*>(QApplication::activeModalWidget());
+        if (w == nullptr) return;
+        titles << w->windowTitle();
+        QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+      });
+      thoughts::openThoughtsWindow(context);
+    });
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.count(titles.front()), titles.size());
+    EXPECT_EQ(titles.front(), kind == ThoughtsKind::General ? "General Thoughts" : "Humorous Thoughts");
+  }
 }
 
 // ---- the shipped thoughts on the display panel ----
