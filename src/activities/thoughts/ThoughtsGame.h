@@ -1,0 +1,121 @@
+#pragma once
+// General and Humorous Thoughts without a window: the thoughts drawn at
+// random without repetition, the humorous two-step reveal, the search of
+// the general thoughts, copying, the display font with its fit check, the
+// panel colours and their save, and printing. Message boxes, the colour
+// dialog, the pointer and the random source go through core::Services; the
+// font dialog, measuring, the clipboard and the printer through
+// ThoughtsPlatform.
+#include <string>
+
+#include "activities/thoughts/ThoughtList.h"
+#include "activities/thoughts/ThoughtsPlatform.h"
+#include "activities/thoughts/ThoughtsSettings.h"
+#include "activities/thoughts/ThoughtsView.h"
+#include "core/ActivityGame.h"
+#include "core/PanelColorPrompt.h"
+#include "core/ProgramState.h"
+#include "core/Services.h"
+
+namespace thoughts {
+
+// The display panels (twips): the outer panel, and the display panel inside
+// it that holds the thought. The humorous upper panel is the smaller one;
+// its lower panel has the same size.
+struct PanelSize {
+  int width;
+  int height;
+};
+inline constexpr PanelSize kGeneralOuterPanel{7260, 3675};
+inline constexpr PanelSize kGeneralDisplayPanel{6960, 3375};
+inline constexpr PanelSize kHumorousOuterPanel{7260, 2675};
+inline constexpr PanelSize kHumorousDisplayPanel{6960, 2375};
+inline PanelSize displayPanel(ThoughtsKind kind) {
+  return kind == ThoughtsKind::General ? kGeneralDisplayPanel : kHumorousDisplayPanel;
+}
+
+// The fit check's sample: the widest line a thought is allowed.
+inline constexpr int kFitSampleLetters = 27;
+inline constexpr double kFitStep = 0.5;
+inline constexpr int kFitWidthMargin = 100;  // twips
+
+inline constexpr const char* kEmptyListTitle = "Thoughts Function";
+
+class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
+ public:
+  // The kind is the program-wide choice the main window made before opening.
+  ThoughtsGame(core::Services& services, core::ProgramState& state, ThoughtsPlatform& platform);
+
+  // The window's load: reads the display settings and the content file. A
+  // missing content file shows the loading error and gives false.
+  bool open() override;
+
+  // Start / Next: a thought drawn at random without repetition.
+  void startNext();
+  // Humorous: the rest of the story.
+  void showRest();
+
+  // Search (general): the button opens the search panel, or closes it when
+  // open; the menu item first empties the search box.
+  void searchButton();
+  void searchMenu();
+  // The search panel's New / Begin / Next button.
+  void searchStepButton();
+  void editSearchBox(const std::string& text);
+  void searchBoxFocused();
+  // Enter in the search box: a search step when it holds a text.
+  void searchBoxEnter();
+  void closeSearch();
+
+  // Copy (general): the thought on display to the clipboard.
+  void copy();
+  // Display Font (general): the font dialog, the colour test and the fit check.
+  void chooseDisplayFont();
+  // "Panel Color" (general) / "Upper Panel Color" (humorous), and "Lower Panel Color".
+  void chooseUpperPanelColor();
+  void chooseLowerPanelColor();
+  // Print (general): the print options window, then one job per copy.
+  void print();
+
+  // Exit: asks whether to save changed colours or font, and saves on Yes.
+  bool confirmExit() override;
+
+  ThoughtsKind kind() const { return kind_; }
+  const ThoughtList& list() const { return list_; }
+  int current() const { return current_; }
+  int nextIndex() const { return nextIndex_; }
+  const std::string& searchText() const { return searchText_; }
+  bool colorChanged() const { return colorPrompt_.colorChanged; }
+  bool defaultColorChosen() const { return colorPrompt_.defaultColorChosen; }
+
+ private:
+  bool general() const { return kind_ == ThoughtsKind::General; }
+  void startNextNow();
+  void showRestNow();
+  void openSearchPanel();
+  void searchStep();
+  void searchFailed(const std::string& failure);
+  void closeSearchNow();
+  void chooseDisplayFontNow();
+  void fitFont(DisplayFont& font);
+  void printNow();
+  void display(int index);
+  void setPrintingEnabled(bool enabled);
+  void saveDisplaySettings();
+  void applyKindLayout();
+
+  core::Services& services_;
+  core::ProgramState& state_;
+  ThoughtsPlatform& platform_;
+  const ThoughtsKind kind_;
+  ThoughtList list_;
+  core::PanelColorPrompt colorPrompt_;
+  std::string windowFontName_;
+
+  int current_ = 0;
+  std::string searchText_;
+  int nextIndex_ = 1;
+  bool searchActive_ = false;
+};
+
+}  // namespace thoughts
