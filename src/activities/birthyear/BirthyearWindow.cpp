@@ -218,6 +218,8 @@ void BirthyearWindow::createNotePanels() {
   };
   std::tie(seriousPanel_, seriousText_) = notePanel(names::kSeriousPanel, names::kSeriousText, kInputPanelOverSeriousTop);
   std::tie(lighterPanel_, lighterText_) = notePanel(names::kLighterPanel, names::kLighterText, kInputPanelOverLighterTop);
+  seriousText_->setAccessibleName(kSeriousSideName);
+  lighterText_->setAccessibleName(kLighterSideName);
 }
 
 void BirthyearWindow::createInputPanel() {
@@ -232,6 +234,9 @@ void BirthyearWindow::createInputPanel() {
   inputYear_ = makeLabel(inputPanel_, QString(), {122, 8, 80, 20}, names::kInputYear);
   inputSide_ = makeLabel(inputPanel_, QString(), {122, 30, 300, 20}, names::kInputSide);
   length_ = makeLabel(inputPanel_, QString(), {572, 8, 66, 20}, names::kLength);
+  inputYear_->setAccessibleName("Input/Edit Year");
+  inputSide_->setAccessibleName("Input/Edit Side");
+  length_->setAccessibleName("Length");
   for (QLabel* value : {inputYear_, inputSide_, length_}) setBold(value);
   setTextColor(inputYear_, kInputLabelColor);
   setTextColor(inputSide_, kInputLabelColor);
