@@ -393,6 +393,7 @@ void PlannerWindow::render(const PlannerView& view) {
 
 void PlannerWindow::renderCalendar(const PlannerView& view) {
   QSignalBlocker quiet(calendar_);
+  calendar_->setEnabled(!view.monthViewOpen);
   const CalendarDate& date = view.calendar;
   if (date.day > 0) calendar_->setSelectedDate(QDate(date.year, date.month, date.day));
   calendar_->setCurrentPage(date.year, date.month);
@@ -410,7 +411,8 @@ void PlannerWindow::renderDayPage(const PlannerView& view) {
       edit->setText(shown);
       if (edit->hasFocus()) edit->setCursorPosition(std::max(0, static_cast<int>(cursor)));
     }
-    edit->setEnabled(view.fieldsEnabled);
+    // Under the month view the page cannot be reached, by Tab either.
+    edit->setEnabled(view.fieldsEnabled && !view.monthViewOpen);
     QPalette palette = edit->palette();
     const QColor back = shell::toQColor(view.highlighted == ref ? kFocusedField : kEntryBackground);
     const QColor fore = shell::toQColor(view.textColor);
