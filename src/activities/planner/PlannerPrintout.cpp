@@ -27,6 +27,12 @@ core::PrintFont sized(core::PrintFont font, double pointSize, bool underline = f
   return font;
 }
 
+// The print font without underline: only the day's headings are underlined.
+core::PrintFont bodyFont(const core::PrintSettings& print) {
+  const core::PrintFont font = core::printFontOf(print);
+  return sized(font, font.pointSize);
+}
+
 // Places texts down the pages of one document and starts new pages.
 class PageWriter {
  public:
@@ -34,7 +40,7 @@ class PageWriter {
       : metrics_(metrics),
         width_(metrics.printableWidth()),
         height_(metrics.printableHeight()),
-        font_(sized(core::printFontOf(print), core::printFontOf(print).pointSize)),  // underline only for headings
+        font_(bodyFont(print)),
         color_(print.color),
         pages_(1) {
     lineStep_ = metrics_.textHeight("P", font_) + 10;
