@@ -42,6 +42,9 @@ SlotTexts texts(std::initializer_list<std::pair<int, std::string>> slots) {
 
 class PlannerGameTest : public ::testing::Test {
  protected:
+  // Every question a test meets is scripted.
+  void SetUp() override { services.strict = true; }
+
   // Today is 13 December 2026 (the fake clock), 12:00 PM.
   void open() {
     game.subscribe([this](const planner::PlannerView&) { ++publishes; });
@@ -399,6 +402,7 @@ TEST_F(PlannerGameTest, PrintoutsAreMadeReadyOnlyWithSomethingToPrint) {
   EXPECT_EQ(state.print.plannerPrintKind, 0);
 
   game.editField(activity(0), "Party");
+  services.colorAnswers = {std::nullopt};
   game.chooseTextColor();  // cancelled: the design colour stays
   EXPECT_TRUE(game.preparePrint(planner::PrintoutKind::Day, printer, "MS Sans Serif"));
   EXPECT_EQ(state.print.fontName, "Times New Roman");
