@@ -1,0 +1,151 @@
+// The Daily Planner's file work and windows: reading and saving a day (with
+// its flush to disk, and on a memory-backed folder where the flush costs
+// nothing), listing a full month, the start-up reminder the main window adds
+// (with and without a year file for today), and opening the planner window
+// to shown, offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "activities/planner/PlannerFile.h"
+#include "activities/planner/PlannerWindow.h"
+#include "activities/planner/ReminderPanel.h"
+#include "core/Services.h"
+#include "shell/widgets/Panel3D.h"
+
+namespace {
+
+// Services that answer at once and never wait; the clock stands on a day
+// the benchmarks fill.
+class SilentServices : public core::Services {
+ public:
+  core::Answer ask(core::MessageIcon, core::MessageButtons, const std::string&, const std::string&,
+                   core::Answer) override {
+    return core::Answer::No;
+  }
+  std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<core::Color> chooseColor(core::Color) override { return std::nullopt; }
+  core::Color buttonFaceColor() override { return core::kLightGrey; }
+  void beep() override {}
+  bool playWavAndWait(const std::string&) override { return true; }
+  void setPointer(core::Pointer shape) override { pointer_ = shape; }
+  core::Pointer pointer() const override { return pointer_; }
+  core::ClockTime now() override { return today; }
+  void waitUntil(const core::ClockTime&) override {}
+  double random() override { return 0; }
+  void reseedRandomFromClock() override {}
+
+  core::ClockTime today{2026, 10, 15, 9, 0, 0, 0};
+
+ private:
+  core::Pointer pointer_ = core::Pointer::Normal;
+};
+
+planner::SlotTexts fullSlots(const std::string& stem, std::size_t length) {
+  planner::SlotTexts texts;
+  for (int i = 0; i < planner::kSlotCount; ++i) texts[i] = (stem + std::to_string(i) + std::string(50, '.')).substr(0, length);
+  return texts;
+}
+
+// A fresh data folder, on disk or (when there is one) in memory.
+std::unique_ptr<QTemporaryDir> dataFolder(bool inMemory) {
+  const QString base = inMemory && QDir("/dev/shm").exists() ? QString("/dev/shm") : QDir::tempPath();
+  auto folder = std::make_unique<QTemporaryDir>(base + "/quillora-planner-bench-XXXXXX");
+  QDir::setCurrent(folder->path());
+  return folder;
+}
+
+void PlannerReadDay(benchmark::State& state) {
+  auto folder = dataFolder(state.range(0) == 1);
+  planner::writeDay({2026, 10, 15}, fullSlots("8:", 8), fullSlots("Activity ", 45));
+  for (auto _ : state) benchmark::DoNotOptimize(planner::readDay({2026, 10, 15}));
+}
+
+void PlannerWriteDay(benchmark::State& state) {
+  auto folder = dataFolder(state.range(0) == 1);
+  const auto times = fullSlots("8:", 8);
+  const auto activities = fullSlots("Activity ", 45);
+  for (auto _ : state) benchmark::DoNotOptimize(planner::writeDay({2026, 10, 15}, times, activities));
+}
+
+void PlannerListFullMonth(benchmark::State& state) {
+  auto folder = dataFolder(false);
+  for (int day = 1; day <= 31; ++day) {
+    planner::writeDay({2026, 10, day}, fullSlots("8:", 8), fullSlots("Day " + std::to_string(day) + " ", 45));
+  }
+  for (auto _ : state) {
+    auto rows = planner::listMonth(2026, 10);
+    if (rows.size() != 31 * 14) state.SkipWithError("the month did not list every slot");
+    benchmark::DoNotOptimize(rows);
+  }
+}
+
+// What the main window's start-up gains: the panel's controls and the check.
+void ReminderAtStartUp(benchmark::State& state) {
+  auto folder = dataFolder(false);
+  if (state.range(0) == 1) planner::writeDay({2026, 10, 15}, {}, fullSlots("Activity ", 45));
+  SilentServices services;
+  QWidget mainWindow;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    auto* panel = new shell::Panel3D(&mainWindow, "SSPanel2");
+    panel->hide();
+    auto* reminder = new planner::ReminderPanel(*panel, services, [] {});
+    reminder->runCheck();
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    delete panel;
+  }
+}
+
+void PlannerWindowOpen(benchmark::State& state) {
+  auto folder = dataFolder(false);
+  planner::writeDay({2026, 10, 15}, fullSlots("8:", 8), fullSlots("Activity ", 45));
+  SilentServices services;
+  core::ProgramState programState;
+  shell::WindowContext context{services, programState, nullptr};
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    auto window = std::make_unique<planner::PlannerWindow>(context);
+    window->show();
+    QApplication::processEvents();
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    window.reset();
+    QApplication::processEvents();
+  }
+}
+
+BENCHMARK(PlannerReadDay)->ArgName("inMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlannerWriteDay)->ArgName("inMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlannerListFullMonth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReminderAtStartUp)->ArgName("yearFile")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlannerWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const QString start = QDir::currentPath();
+  // The first window of a process pays once for loading fonts and styles;
+  // a running program has already shown its main window.
+  {
+    QWidget warmUp;
+    warmUp.show();
+    QApplication::processEvents();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  QDir::setCurrent(start);
+  return 0;
+}

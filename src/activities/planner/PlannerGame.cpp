@@ -1,0 +1,385 @@
+#include "activities/planner/PlannerGame.h"
+
+#include <algorithm>
+
+#include "activities/planner/PlannerTexts.h"
+#include "core/CodePage1252.h"
+#include "core/SettingsStore.h"
+
+namespace planner {
+namespace {
+
+using core::Answer;
+using core::MessageButtons;
+using core::MessageIcon;
+
+bool hasControlCharacter(const std::string& utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x20 || byte == 0x7F) return true;
+    // U+0080 to U+009F, the C1 controls, are 0xC2 0x80 to 0xC2 0x9F.
+    if (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PlannerGame::PlannerGame(core::Services& services, core::ProgramState& state, PlannerDesk& desk)
+    : services_(services),
+      state_(state),
+      desk_(desk),
+      colorPrompt_(services, core::PanelColorWindow::DailyPlanner) {}
+
+// ---- opening, the clock and the calendar ----
+
+bool PlannerGame::open() {
+  dirty_ = false;
+  const core::Color face = services_.buttonFaceColor();
+  view_.windowColor = state_.mainBackColor;
+  view_.panelColor = core::readPanelColor(core::SettingRole::PlannerPanelColor, face);
+  view_.textColor = core::readTextColor(core::SettingRole::PlannerTextColor).value_or(kDesignTextColor);
+  const core::ClockTime now = services_.now();
+  view_.clock = clockText(now);
+  view_.calendar = {now.year, now.month, now.day};
+  loadSelectedDay();
+  dirty_ = false;
+  view_.systemColor = face;
+  colorPrompt_.colorChanged = false;
+  colorPrompt_.defaultColorChosen = false;
+  view_.highlighted.reset();
+  view_.timeListRow = -1;
+  publish();
+  return true;
+}
+
+void PlannerGame::tickClock() {
+  operation([this] { view_.clock = clockText(services_.now()); });
+}
+
+void PlannerGame::pickDate(const CalendarDate& date) {
+  operation([&] {
+    // Entries that could not be stored stay on the page, under their day.
+    if (dirty_ && !askSaveBeforeNextAction()) return;
+    view_.calendar = date;
+    loadSelectedDay();
+  });
+}
+
+void PlannerGame::showMonthPage(int year, int month, int selectedDay) {
+  operation([&] {
+    if (dirty_ && !askSaveBeforeNextAction()) return;
+    emptyFields();
+    view_.dateCaption.clear();
+    view_.highlighted.reset();
+    view_.calendar = {year, month, selectedDay};
+    loadSelectedDay();
+  });
+}
+
+// Loading the selected day onto the page.
+void PlannerGame::loadSelectedDay() {
+  view_.timeListRow = -1;
+  const CalendarDate date = view_.calendar;
+  if (date.day == 0) {
+    emptyFields();
+    setDayCommands(false);
+    view_.dateCaption.clear();
+    return;
+  }
+  const std::optional<PlannerDay> day = readDay(date);
+  // The page belongs to this day from now on, read or not: what is typed
+  // on it is never saved under another day.
+  loadedDate_ = date;
+  view_.dateCaption = dateCaption(date);
+  if (!day) {
+    emptyFields();
+    setDayCommands(false);
+    return;
+  }
+  view_.times = day->times;
+  view_.activities = day->activities;
+  if (!view_.fieldsEnabled) {
+    view_.fieldsEnabled = true;
+    focusOn({FocusPlace::ExitButton, {}});
+  }
+  setDayCommands(true);
+  view_.clearButtonEnabled = day->written;
+}
+
+// ---- the day page ----
+
+void PlannerGame::editField(FieldRef field, const std::string& text) {
+  operation([&] {
+    if (view_.dateCaption.empty()) {
+      disableFields();
+      return;
+    }
+    if (!view_.fieldsEnabled || fieldText(field) == text) return;
+    if (!storable(field, text)) {
+      // The field keeps its text: nothing is changed behind the user's back.
+      services_.beep();
+      return;
+    }
+    fieldText(field) = text;
+    markDirty();
+  });
+}
+
+void PlannerGame::enterPressed(FieldRef field) {
+  operation([&] {
+    if (field.kind == FieldKind::Time) {
+      focusOn({FocusPlace::Field, {FieldKind::Activity, field.index}});
+    } else {
+      focusOn({FocusPlace::Field, {FieldKind::Time, (field.index + 1) % kSlotCount}});
+    }
+  });
+}
+
+void PlannerGame::fieldFocused(FieldRef field) {
+  operation([&] {
+    view_.highlighted = field;
+    view_.timeListRow = field.kind == FieldKind::Time ? field.index : -1;
+  });
+}
+
+void PlannerGame::fieldLeft(FieldRef field) {
+  operation([&] {
+    if (view_.highlighted == field) view_.highlighted.reset();
+  });
+}
+
+void PlannerGame::fieldClicked(FieldRef) {
+  operation([this] {
+    if (view_.dateCaption.empty()) disableFields();
+  });
+}
+
+void PlannerGame::chooseTime(const std::string& time) {
+  operation([&] {
+    const int row = view_.timeListRow;
+    if (row < 0) return;
+    if (view_.dateCaption.empty()) {
+      disableFields();
+      return;
+    }
+    view_.times[row] = time;
+    view_.timeListRow = -1;
+    focusOn({FocusPlace::Field, {FieldKind::Activity, row}});
+    markDirty();
+  });
+}
+
+// A field clicked or typed into while no day is selected.
+void PlannerGame::disableFields() {
+  services_.ask(MessageIcon::Information, MessageButtons::Ok, "Data Entry", "Please select a Day before entering data!");
+  view_.fieldsEnabled = false;
+  view_.highlighted.reset();
+  view_.timeListRow = -1;
+  focusOn({FocusPlace::ExitButton, {}});
+}
+
+// ---- commands ----
+
+void PlannerGame::save() {
+  operation([this] {
+    view_.timeListRow = -1;
+    if (view_.dateCaption.empty()) return;
+    if (allFieldsEmpty() &&
+        services_.ask(MessageIcon::Information, MessageButtons::YesNo, "Save",
+                      "There are currently No Entries to Save!\rSave anyway?", Answer::No) != Answer::Yes) {
+      return;
+    }
+    if (storePage(loadedDate_)) dirty_ = false;
+  });
+}
+
+void PlannerGame::clearEntries() {
+  operation([this] {
+    view_.timeListRow = -1;
+    if (allFieldsEmpty()) {
+      services_.ask(MessageIcon::Information, MessageButtons::Ok, "Clear Entries",
+                    "There are currently No Entries to Clear!");
+      return;
+    }
+    const Answer answer = services_.ask(MessageIcon::Question, MessageButtons::YesNoCancel, "Clear Entries",
+                                        "Clear all Entries for " + view_.dateCaption + "?", Answer::Yes);
+    if (answer != Answer::Yes) return;
+    // The stored day changes only when the page is saved.
+    emptyFields();
+    markDirty();
+  });
+}
+
+void PlannerGame::toggleMonthView() {
+  operation([this] {
+    if (dirty_ && !askSaveBeforeNextAction()) return;
+    view_.timeListRow = -1;
+    if (view_.monthViewOpen) {
+      closeMonthViewNow();
+      return;
+    }
+    const int year = loadedDate_.year;
+    const int month = view_.calendar.month;
+    view_.monthRows = listMonth(year, month);
+    view_.monthCaption = monthCaption(year, month);
+    view_.monthViewOpen = true;
+    view_.saveItemEnabled = false;
+    view_.clearItemEnabled = false;
+    focusOn({FocusPlace::MonthGrid, {}});
+  });
+}
+
+void PlannerGame::closeMonthView() {
+  operation([this] {
+    if (view_.monthViewOpen) closeMonthViewNow();
+  });
+}
+
+void PlannerGame::closeMonthViewNow() {
+  view_.monthViewOpen = false;
+  view_.saveItemEnabled = true;
+  view_.clearItemEnabled = true;
+  loadSelectedDay();
+}
+
+void PlannerGame::copy() {
+  operation([this] {
+    // Also in the month view: the selected day decides whether there is
+    // anything to copy.
+    if (allFieldsEmpty()) {
+      services_.ask(MessageIcon::Information, MessageButtons::Ok, "Copy", "There are currently No Entries to Copy!");
+      return;
+    }
+    const std::string text =
+        view_.monthViewOpen
+            ? monthText(view_.monthRows, [this](const std::string& line) { return desk_.textWidthTwips(line); })
+            : dayText(view_.times, view_.activities);
+    desk_.putOnClipboard(text);
+    services_.ask(MessageIcon::Information, MessageButtons::Ok, "Copy Option",
+                  "Data has been copied to the Windows Clipboard.");
+  });
+}
+
+bool PlannerGame::preparePrint(PrintoutKind kind, const PrinterFontReport& printerReports,
+                               const std::string& fieldFontName) {
+  bool ready = false;
+  operation([&] {
+    if (kind == PrintoutKind::Day) {
+      view_.timeListRow = -1;
+      if (allFieldsEmpty()) {
+        services_.ask(MessageIcon::Information, MessageButtons::Ok, "Print", "There are currently No Entries to Print!");
+        return;
+      }
+    }
+    preparePrintSettings(state_.print, kind, choosePrintFont(fieldFontName, printerReports), view_.textColor);
+    ready = true;
+  });
+  return ready;
+}
+
+std::vector<core::PrintPage> PlannerGame::layOutPrintout(PrintoutKind kind, core::PrintMetrics& metrics) {
+  if (kind == PrintoutKind::Day) {
+    return layOutDayPrintout(metrics, state_.print, loadedDate_, view_.times, view_.activities);
+  }
+  return layOutMonthPrintout(metrics, state_.print, loadedDate_.year, view_.calendar.month, view_.monthRows,
+                             services_.now());
+}
+
+void PlannerGame::choosePanelColor() {
+  operation([this] {
+    if (auto chosen = colorPrompt_.choosePanelColor(view_.panelColor, kPanelTextColor)) view_.panelColor = *chosen;
+  });
+}
+
+void PlannerGame::chooseTextColor() {
+  operation([this] {
+    if (auto chosen = colorPrompt_.chooseTextColor(view_.textColor, kEntryBackground)) view_.textColor = *chosen;
+  });
+}
+
+bool PlannerGame::confirmExit() {
+  bool leave = true;
+  operation([&] {
+    view_.timeListRow = -1;
+    if (dirty_) {
+      const Answer answer = services_.ask(MessageIcon::Question, MessageButtons::YesNoCancel, kTitle,
+                                          "Save changes/entries before exiting?", Answer::Yes);
+      if (answer == Answer::Cancel || (answer == Answer::Yes && !storePage(loadedDate_))) {
+        leave = false;
+        return;
+      }
+      dirty_ = false;
+    }
+    if (colorPrompt_.askToSave()) {
+      // Errors are ignored, as for every settings record.
+      core::writeSettingTexts({{core::SettingRole::PlannerPanelColor, colorPrompt_.panelRecordText(view_.panelColor)},
+                               {core::SettingRole::PlannerTextColor, std::to_string(view_.textColor)}});
+    }
+  });
+  return leave;
+}
+
+// ---- helpers ----
+
+bool PlannerGame::askSaveBeforeNextAction() {
+  const Answer answer = services_.ask(MessageIcon::Question, MessageButtons::YesNo, kTitle,
+                                      "Save changes/entries before next action?", Answer::Yes);
+  if (answer == Answer::Yes && !storePage(loadedDate_)) return false;
+  dirty_ = false;
+  emptyFields();
+  return true;
+}
+
+bool PlannerGame::storePage(const CalendarDate& date) {
+  if (writeDay(date, view_.times, view_.activities)) return true;
+  services_.setPointer(core::Pointer::Normal);
+  services_.ask(MessageIcon::Exclamation, MessageButtons::Ok, "Save",
+                "The entries for " + dateCaption(date) + " could not be saved: the planner file for " +
+                    std::to_string(date.year) + " cannot be written.\r"
+                    "They are still on the page. Make sure the data folder can be written to, then save again.");
+  return false;
+}
+
+bool PlannerGame::storable(FieldRef field, const std::string& text) const {
+  const std::size_t limit = field.kind == FieldKind::Time ? kTimeEntryLimit : kActivityEntryLimit;
+  if (characterCount(text) > limit || hasControlCharacter(text)) return false;
+  // Every character must survive the year file's one-byte code page.
+  return core::fromCodePage1252(core::toCodePage1252(text)) == text;
+}
+
+std::string& PlannerGame::fieldText(FieldRef field) {
+  const auto index = static_cast<std::size_t>(std::clamp(field.index, 0, kSlotCount - 1));
+  return field.kind == FieldKind::Time ? view_.times[index] : view_.activities[index];
+}
+
+bool PlannerGame::allFieldsEmpty() const {
+  auto empty = [](const std::string& text) { return text.empty(); };
+  return std::all_of(view_.times.begin(), view_.times.end(), empty) &&
+         std::all_of(view_.activities.begin(), view_.activities.end(), empty);
+}
+
+void PlannerGame::emptyFields() {
+  view_.times.fill({});
+  view_.activities.fill({});
+}
+
+void PlannerGame::setDayCommands(bool enabled) {
+  view_.viewMonthButtonEnabled = enabled;
+  view_.saveButtonEnabled = enabled;
+  view_.clearButtonEnabled = enabled;
+  view_.copyItemsEnabled = enabled;
+  view_.viewMonthItemEnabled = enabled;
+  // The month view keeps Save and Clear Entries off its menu while open.
+  view_.saveItemEnabled = enabled && !view_.monthViewOpen;
+  view_.clearItemEnabled = enabled && !view_.monthViewOpen;
+}
+
+void PlannerGame::markDirty() {
+  dirty_ = true;
+  setDayCommands(true);
+}
+
+void PlannerGame::focusOn(FocusTarget target) { requestFocus(view_.focus, target); }
+
+}  // namespace planner

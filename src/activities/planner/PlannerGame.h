@@ -1,0 +1,113 @@
+#pragma once
+// The Daily Planner without a window: the selected day's page, loading and
+// saving it in the year files, the save questions, clearing, the month
+// listing, the clipboard texts, getting printouts ready, and the panel and
+// text colours. The window hands it calendar moves, typing, keys and
+// commands, and renders what it publishes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "activities/planner/PlannerFile.h"
+#include "activities/planner/PlannerPrintout.h"
+#include "activities/planner/PlannerView.h"
+#include "core/ActivityGame.h"
+#include "core/PanelColorPrompt.h"
+#include "core/ProgramState.h"
+#include "core/Services.h"
+
+namespace planner {
+
+// What the planner needs from its window beyond core::Services: the
+// clipboard and the width of a text in the window's font.
+class PlannerDesk {
+ public:
+  virtual ~PlannerDesk() = default;
+  // Empties the clipboard and puts `text` on it.
+  virtual void putOnClipboard(const std::string& text) = 0;
+  // The width of `text` in twips, in the font of the day page.
+  virtual int textWidthTwips(const std::string& text) = 0;
+};
+
+inline constexpr const char* kTitle = "The Daily Planner";
+
+class PlannerGame : public core::ActivityGame<PlannerView> {
+ public:
+  PlannerGame(core::Services& services, core::ProgramState& state, PlannerDesk& desk);
+
+  // Colours from the settings, the clock, the calendar on today and today's page.
+  bool open() override;
+
+  // The clock timer.
+  void tickClock();
+
+  // The user picked a date in the calendar (a click or a change of the
+  // selection); the calendar then shows that date's month.
+  void pickDate(const CalendarDate& date);
+  // The calendar moved to another month or year; `selectedDay` is the
+  // selected day if it lies in that month, else 0.
+  void showMonthPage(int year, int month, int selectedDay);
+
+  // The field's text as typed. A text the year file cannot store (characters
+  // outside its code page, control characters, too long) is refused with a
+  // beep and the field keeps its text.
+  void editField(FieldRef field, const std::string& text);
+  // Enter in a field: time -> activity of the same row -> next row's time.
+  void enterPressed(FieldRef field);
+  void fieldFocused(FieldRef field);
+  void fieldLeft(FieldRef field);
+  // A click in a field: refused while no day is selected.
+  void fieldClicked(FieldRef field);
+  // An entry of the time list was chosen.
+  void chooseTime(const std::string& time);
+
+  void save();
+  void clearEntries();
+  // "View Entire Month": opens the month view, or closes it when open.
+  void toggleMonthView();
+  void closeMonthView();
+  void copy();
+
+  // Getting a printout ready before the print options window opens: false
+  // (after telling the user) when there is nothing to print. The day
+  // printout needs entries; the month printout prints whatever is listed.
+  bool preparePrint(PrintoutKind kind, const PrinterFontReport& printerReports, const std::string& fieldFontName);
+  // The pages of the printout prepared last, laid out with the printer's
+  // measures and the print variables as the print options window left them.
+  std::vector<core::PrintPage> layOutPrintout(PrintoutKind kind, core::PrintMetrics& metrics);
+
+  void choosePanelColor();
+  void chooseTextColor();
+
+  // Leaving: the unsaved-entries question, then the colour question.
+  bool confirmExit() override;
+
+  bool dirty() const { return dirty_; }
+  const CalendarDate& loadedDate() const { return loadedDate_; }
+
+ private:
+  void loadSelectedDay();
+  void closeMonthViewNow();
+  void emptyFields();
+  void setDayCommands(bool enabled);
+  void disableFields();
+  void markDirty();
+  bool allFieldsEmpty() const;
+  // The save question asked before the next action. False when the user's
+  // entries could not be stored: the action must not go on.
+  bool askSaveBeforeNextAction();
+  // Writes the page to `date`; on failure tells the user, naming the day.
+  bool storePage(const CalendarDate& date);
+  bool storable(FieldRef field, const std::string& text) const;
+  std::string& fieldText(FieldRef field);
+  void focusOn(FocusTarget target);
+
+  core::Services& services_;
+  core::ProgramState& state_;
+  PlannerDesk& desk_;
+  core::PanelColorPrompt colorPrompt_;
+  bool dirty_ = false;
+  CalendarDate loadedDate_;
+};
+
+}  // namespace planner
