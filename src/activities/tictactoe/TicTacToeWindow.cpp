@@ -147,6 +147,7 @@ void TicTacToeWindow::createQuestionPanels() {
   question_->setBevel(Panel3D::Bevel::Inset, 2);
   longQuestion_ = new QLabel(question_);
   longQuestion_->setObjectName(names::kLongQuestion);
+  longQuestion_->setAccessibleName("Question");
   longQuestion_->setWordWrap(true);
   longQuestion_->setAlignment(Qt::AlignCenter);
   setFontOf(longQuestion_, 10, true);

@@ -311,6 +311,25 @@ TEST_F(TicTacToeWindowTest, TheCloseBoxAsksToSaveAChangedPanelColour) {
   EXPECT_EQ(core::readSettingText(core::SettingRole::TicTacToePanelColor), "255");
 }
 
+TEST_F(TicTacToeWindowTest, ClosingDuringThePauseAfterAWrongAnswerWaitsForItToEnd) {
+  clickStart();
+  scriptQuestion(1);
+  click(square(0));
+  bool closed = false;
+  services.onWait = [&] {
+    if (closed) return;
+    closed = true;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+  };
+  click(answer(1));
+  services.onWait = nullptr;
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
+  EXPECT_EQ(window->game().view().turn.text, "Player O Select A Topic");
+}
+
 TEST_F(TicTacToeWindowTest, RightButtonReleaseOverASquarePopsUpTheOptionsMenu) {
   QTest::mouseRelease(square(5), Qt::RightButton);
   EXPECT_TRUE(window->optionsMenu()->isVisible());
