@@ -4,6 +4,7 @@
 
 #include "core/OpenDataFile.h"
 #include "core/TextListFile.h"
+#include "core/Utf8.h"
 
 namespace tictactoe {
 namespace {
@@ -80,10 +81,7 @@ std::array<std::string, 4> splitAnswers(const std::string& answers) {
   return result;
 }
 
-int characterCount(const std::string& text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(),
-                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+int characterCount(const std::string& text) { return static_cast<int>(core::toCodePoints(text).size()); }
 
 int drawUntilFree(core::Services& services, int n, const std::vector<bool>& taken) {
   auto isTaken = [&taken](int number) { return number - 1 < static_cast<int>(taken.size()) && taken[number - 1]; };

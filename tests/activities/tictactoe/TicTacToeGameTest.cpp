@@ -43,6 +43,7 @@ class TicTacToeGameTest : public ::testing::Test {
  protected:
   TicTacToeGameTest() {
     tictactoe_test::writeNumberedFiles(dir, kPerLevel);
+    services.strict = true;
     state.correctSound = "10";
     state.incorrectSound = "10";
   }

@@ -16,6 +16,7 @@
 #include "FakeServices.h"
 #include "QuestionFiles.h"
 #include "TempDataDir.h"
+#include "WindowLifetime.h"
 #include "activities/tictactoe/TicTacToeControlNames.h"
 #include "activities/tictactoe/TicTacToeWindow.h"
 #include "core/SettingsStore.h"
@@ -350,6 +351,25 @@ TEST(TicTacToeOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
   });
   tictactoe::openTicTacToeWindow(context);
   EXPECT_TRUE(sawWindow);
+}
+
+TEST(TicTacToeLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
+  TempDataDir dir;
+  tictactoe_test::writeNumberedFiles(dir);
+  FakeServices services;
+  core::ProgramState state;
+  QWidget mainWindow;
+  shell::WindowContext context{services, state, &mainWindow};
+  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<TicTacToeWindow*>(QApplication::activeModalWidget());
+      if (w == nullptr) return;
+      QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
+      QTest::mouseClick(w->findChild<Panel3D*>(shell::arrayName(names::kSquare, 4)), Qt::LeftButton);
+      QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+    });
+    tictactoe::openTicTacToeWindow(context);
+  });
 }
 
 }  // namespace
