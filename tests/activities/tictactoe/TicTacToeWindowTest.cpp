@@ -1,0 +1,375 @@
+// The Knowledge Tic-Tac-Toe window offscreen, through its real panels,
+// buttons, keys and menus, with fake services (instant pauses, scripted
+// random values and answers) in a temporary data directory.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "FakeServices.h"
+#include "QuestionFiles.h"
+#include "TempDataDir.h"
+#include "WindowLifetime.h"
+#include "activities/tictactoe/TicTacToeControlNames.h"
+#include "activities/tictactoe/TicTacToeWindow.h"
+#include "core/SettingsStore.h"
+#include "shell/QtBridge.h"
+#include "shell/widgets/ControlName.h"
+#include "shell/widgets/Panel3D.h"
+
+using core::Answer;
+using shell::Panel3D;
+using testing_support::FakeServices;
+using testing_support::randomPicking;
+using testing_support::TempDataDir;
+using tictactoe::TicTacToeWindow;
+
+namespace {
+
+namespace names = tictactoe::names;
+constexpr int kPerLevel = 9;
+
+class TicTacToeWindowTest : public ::testing::Test {
+ protected:
+  TicTacToeWindowTest() {
+    tictactoe_test::writeNumberedFiles(dir, kPerLevel);
+    state.correctSound = "10";
+    state.incorrectSound = "10";
+    services.setPointer(core::Pointer::Busy);  // as the main window does before opening
+    dialogs.instructions = [this](shell::WindowContext& c) {
+      instructionsOpened.push_back(c.state.instructionsPage);
+      pointerAtInstructions = c.services.pointer();
+    };
+    dialogs.soundSettings = [this](shell::WindowContext& c) {
+      pickedDuringSound = c.state.incorrectPreviewPicked;
+      ++soundOpened;
+    };
+    context.dialogs = &dialogs;
+  }
+  void SetUp() override { open(); }
+  void open() {
+    window = std::make_unique<TicTacToeWindow>(context);
+    if (!window->opened()) return;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  template <typename T = QWidget>
+  T* child(const QString& name) {
+    T* w = window->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  Panel3D* panel(const QString& name) { return child<Panel3D>(name); }
+  Panel3D* square(int i) { return panel(shell::arrayName(names::kSquare, i)); }
+  Panel3D* answer(int i) { return panel(shell::arrayName(names::kAnswerPanel, i)); }
+  QPushButton* button(const QString& name) { return child<QPushButton>(name); }
+  QRadioButton* option(const char* name, int i) { return child<QRadioButton>(shell::arrayName(name, i)); }
+  QAction* menuItem(const QString& caption) {
+    for (QAction* a : window->findChildren<QAction*>())
+      if (a->text() == caption) return a;
+    ADD_FAILURE() << "no menu item " << caption.toStdString();
+    return nullptr;
+  }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  // An option button answers a click on its circle or caption.
+  void click(QRadioButton* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+
+  // Start on a board of Bible, Bible, TV, TV, History, History, Anything
+  // Goes, Anything Goes, Computer Chooses.
+  void clickStart() {
+    for (int name : {1, 1, 2, 2, 3, 3, 4, 4, 5}) services.randomValues.push_back(randomPicking(name, 5));
+    click(button(names::kStartButton));
+  }
+  // Entry `index` of a list of nine, its answers left in order (A is right).
+  void scriptQuestion(int index) {
+    services.randomValues.push_back(randomPicking(index, kPerLevel));
+    for (int slot = 1; slot <= 4; ++slot) services.randomValues.push_back(randomPicking(slot, 4));
+  }
+  QString board() {
+    QString text;
+    for (int i = 0; i < 9; ++i) text += square(i)->caption().size() == 1 ? square(i)->caption() : QString("-");
+    return text;
+  }
+
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  shell::SharedDialogTable dialogs;
+  shell::WindowContext context{services, state, nullptr};
+  std::unique_ptr<TicTacToeWindow> window;
+  std::vector<int> instructionsOpened;
+  core::Pointer pointerAtInstructions = core::Pointer::Normal;
+  int soundOpened = 0;
+  bool pickedDuringSound = true;
+};
+
+TEST_F(TicTacToeWindowTest, OpensReadyToStart) {
+  EXPECT_EQ(window->windowTitle(), "Tic-Tac-Toe");
+  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
+  EXPECT_EQ(square(0)->caption(), "QUESTION");
+  EXPECT_EQ(square(8)->caption(), "PANELS");
+  EXPECT_EQ(panel(names::kQuestionPanel)->caption(), "Questions Will Be Displayed in This Panel");
+  EXPECT_EQ(answer(1)->caption(), "Answers Will");
+  EXPECT_EQ(panel(names::kInformationPanel)->caption(), "Additional Information Displayed Here");
+  EXPECT_EQ(panel(names::kWinsX)->caption(), "0");
+  EXPECT_EQ(panel(names::kMainPanel)->backColor(), core::kDarkCyan);
+  EXPECT_TRUE(option(names::kDifficultyOption, 0)->isChecked());
+  EXPECT_TRUE(option(names::kLevelOption, 0)->isChecked());
+  EXPECT_TRUE(option(names::kTopicsOption, 0)->isChecked());
+  EXPECT_TRUE(menuItem("&Multiple Choice")->isChecked());
+  EXPECT_TRUE(menuItem("&1")->isChecked());
+  EXPECT_TRUE(menuItem("&Once")->isChecked());
+  EXPECT_FALSE(button(shell::arrayName(names::kJudgeButton, 0))->isVisible());
+  EXPECT_FALSE(menuItem("&Yes")->isVisible());
+  EXPECT_FALSE(panel(names::kRevealPanel)->isVisible());
+  EXPECT_FALSE(child<QLabel>(names::kLongQuestion)->isVisible());
+  // The answer panels stand where the layout puts them inside the main panel.
+  EXPECT_EQ(answer(0)->pos(), QPoint(shell::px(430), shell::px(4330)));
+  EXPECT_EQ(answer(3)->pos(), QPoint(shell::px(4740), shell::px(4975)));
+}
+
+TEST_F(TicTacToeWindowTest, PlaysAGameToAWinThroughTheControls) {
+  click(square(4));
+  EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"Please Click Start to Continue"});
+
+  clickStart();
+  EXPECT_EQ(square(0)->caption(), "Bible Questions");
+  EXPECT_EQ(square(8)->caption(), "Computer Chooses");
+  EXPECT_EQ(panel(names::kTurnPanel)->caption(), "Player X Select A Topic");
+  EXPECT_EQ(panel(names::kTurnPanel)->foreColor(), tictactoe::kBlue);
+  EXPECT_FALSE(button(names::kStartButton)->isEnabled());
+  EXPECT_FALSE(menuItem("&Start")->isEnabled());
+
+  // X: square 0, answered right.
+  scriptQuestion(1);
+  click(square(0));
+  EXPECT_EQ(panel(names::kQuestionPanel)->caption(), "T1 L1 Q1");
+  EXPECT_EQ(answer(0)->caption(), "A - T1 L1 Q1 right");
+  EXPECT_EQ(square(0)->backColor(), tictactoe::kLightCyan);
+  EXPECT_FALSE(child<QWidget>(names::kLevelFrame)->isEnabled());
+  EXPECT_FALSE(menuItem("Question &Level")->isEnabled());
+  EXPECT_TRUE(button(names::kExitButton)->hasFocus());
+  click(answer(0));
+  EXPECT_EQ(square(0)->caption(), "X");
+  EXPECT_EQ(panel(names::kInformationPanel)->caption(), "That is Correct!");
+  EXPECT_EQ(answer(0)->backColor(), tictactoe::kBlue);
+  EXPECT_TRUE(child<QWidget>(names::kLevelFrame)->isEnabled());
+
+  // O: square 3, answered wrong.
+  scriptQuestion(1);
+  click(square(3));
+  click(answer(2));
+  EXPECT_EQ(square(3)->caption(), "TV-Show Biz Questions");
+  EXPECT_EQ(answer(2)->backColor(), tictactoe::kRed);
+  EXPECT_EQ(panel(names::kInformationPanel)->caption(), "  Incorrect!  Correct Answer is: \nT2 L1 Q1 right");
+  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
+
+  // X: squares 1 and 2 (O misses in between) complete the top row.
+  scriptQuestion(2);
+  click(square(1));
+  click(answer(0));
+  scriptQuestion(2);
+  click(square(4));
+  click(answer(3));
+  scriptQuestion(2);
+  click(square(2));
+  click(answer(0));
+
+  EXPECT_EQ(board(), "XXX------");
+  EXPECT_EQ(panel(names::kTurnPanel)->caption(), "Player X Wins This Game!");
+  EXPECT_EQ(panel(names::kWinsX)->caption(), "1");
+  EXPECT_EQ(panel(names::kWinsO)->caption(), "0");
+  for (int i : {0, 1, 2}) EXPECT_EQ(square(i)->backColor(), tictactoe::kLightRed);
+  EXPECT_TRUE(button(names::kStartButton)->isEnabled());
+  EXPECT_TRUE(menuItem("&Start")->isEnabled());
+
+  // The next game: O begins.
+  clickStart();
+  EXPECT_EQ(panel(names::kTurnPanel)->caption(), "Player O Select A Topic");
+  EXPECT_EQ(board(), "---------");
+}
+
+TEST_F(TicTacToeWindowTest, KeysAToDAnswerWhileTheExitButtonHasTheFocus) {
+  clickStart();
+  scriptQuestion(1);
+  click(square(0));
+  QTest::keyClick(button(names::kExitButton), 'c');
+  EXPECT_EQ(answer(2)->backColor(), tictactoe::kRed);
+  EXPECT_EQ(square(0)->caption(), "Bible Questions");
+}
+
+TEST_F(TicTacToeWindowTest, WithNoChoicesTheAnswerIsRevealedAndJudged) {
+  click(option(names::kDifficultyOption, 1));
+  EXPECT_TRUE(menuItem("&None")->isChecked());
+  EXPECT_FALSE(answer(0)->isVisible());
+  EXPECT_TRUE(panel(names::kRevealPanel)->isVisible());
+  EXPECT_TRUE(panel(names::kRevealPanel)->isEnabled());
+
+  clickStart();
+  scriptQuestion(1);
+  click(square(2));
+  EXPECT_EQ(panel(names::kRevealPanel)->caption(), "(Click Here or Press D to Display Correct Answer)");
+  QTest::keyClick(button(names::kExitButton), 'd');
+  EXPECT_EQ(panel(names::kRevealPanel)->caption(),
+            "The Correct Answer Is:\nT2 L1 Q1 right\nWas Your Answer Correct?");
+  QPushButton* yes = button(shell::arrayName(names::kJudgeButton, 0));
+  EXPECT_TRUE(yes->isVisible());
+  EXPECT_TRUE(button(shell::arrayName(names::kJudgeButton, 1))->isVisible());
+  EXPECT_TRUE(menuItem("&Yes")->isVisible());
+  EXPECT_TRUE(yes->hasFocus());
+
+  click(panel(names::kRevealPanel));
+  EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"Please select Yes or No to Continue"});
+
+  click(yes);
+  EXPECT_EQ(square(2)->caption(), "X");
+  EXPECT_FALSE(yes->isVisible());
+  EXPECT_FALSE(menuItem("&Yes")->isVisible());
+  EXPECT_EQ(panel(names::kTurnPanel)->caption(), "Player O Select A Topic");
+
+  // The menu item judges too.
+  scriptQuestion(1);
+  click(square(0));
+  click(panel(names::kRevealPanel));
+  menuItem("&No")->trigger();
+  EXPECT_EQ(square(0)->caption(), "Bible Questions");
+  EXPECT_EQ(panel(names::kTurnPanel)->caption(), "Player X Select A Topic");
+}
+
+TEST_F(TicTacToeWindowTest, OnlyTheChosenOptionsCaptionIsBlack) {
+  auto captionColor = [](QWidget* w) { return w->palette().color(QPalette::WindowText); };
+  const QColor black(0, 0, 0), white(255, 255, 255);
+  menuItem("&None")->trigger();
+  menuItem("&Multiple Choice")->trigger();
+  EXPECT_EQ(captionColor(option(names::kDifficultyOption, 0)), black);
+  EXPECT_EQ(captionColor(option(names::kDifficultyOption, 1)), white);
+  click(option(names::kLevelOption, 4));
+  EXPECT_TRUE(menuItem("&Computer Selects")->isChecked());
+  EXPECT_EQ(captionColor(option(names::kLevelOption, 4)), black);
+  EXPECT_EQ(captionColor(option(names::kLevelOption, 0)), white);
+  menuItem("&Between Players")->trigger();
+  EXPECT_TRUE(option(names::kTopicsOption, 1)->isChecked());
+}
+
+TEST_F(TicTacToeWindowTest, ALongQuestionIsShownInTheLabelCentredInThePanel) {
+  auto levels = tictactoe_test::numberedTopic(1, kPerLevel);
+  const std::string longQuestion = "How long? " + std::string(61, 'a') + " " + std::string(61, 'b') + " " +
+                                   std::string(61, 'c') + " " + std::string(61, 'd');
+  levels[0] = {{longQuestion, "x*a*b*c*d*"}};
+  dir.writeBytes("NTSCTXT.Fil", tictactoe_test::questionFileText(levels));
+  open();
+  clickStart();
+  services.randomValues = {0.0, 0.0, 0.3, 0.6, 0.9};
+  click(square(0));
+  auto* label = child<QLabel>(names::kLongQuestion);
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text().toStdString(), longQuestion);
+  EXPECT_EQ(panel(names::kQuestionPanel)->caption(), "");
+  const QWidget* questionPanel = panel(names::kQuestionPanel);
+  EXPECT_EQ(label->parentWidget(), questionPanel);
+  EXPECT_NEAR(label->y(), questionPanel->height() - label->y() - label->height(), 1);
+  EXPECT_GT(label->height(), label->fontMetrics().height());  // wrapped over several lines
+}
+
+TEST_F(TicTacToeWindowTest, AMissingQuestionFileKeepsTheWindowFromOpening) {
+  std::filesystem::remove(dir.path() / "DCTXT2.Fil");
+  services.messages.clear();
+  open();
+  EXPECT_FALSE(window->opened());
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Loading Error");
+}
+
+TEST_F(TicTacToeWindowTest, HelpOpensPage9AndSoundKeepsThePickedFlag) {
+  state.incorrectPreviewPicked = true;
+  menuItem("&Help")->trigger();
+  EXPECT_EQ(instructionsOpened, std::vector<int>{9});
+  EXPECT_EQ(pointerAtInstructions, core::Pointer::Busy);
+  menuItem("So&und")->trigger();
+  EXPECT_EQ(soundOpened, 1);
+  EXPECT_FALSE(pickedDuringSound);
+  EXPECT_TRUE(state.incorrectPreviewPicked);
+}
+
+TEST_F(TicTacToeWindowTest, TheCloseBoxAsksToSaveAChangedPanelColour) {
+  services.answers = {Answer::Yes};
+  services.colorAnswers = {core::Color{255}};
+  menuItem("Panel C&olor")->trigger();
+  EXPECT_EQ(panel(names::kMainPanel)->backColor(), 255u);
+  services.answers = {Answer::Yes};
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(services.messages.back().text, "Save changes made to Panel and or Text Color?");
+  EXPECT_EQ(core::readSettingText(core::SettingRole::TicTacToePanelColor), "255");
+}
+
+TEST_F(TicTacToeWindowTest, ClosingDuringThePauseAfterAWrongAnswerWaitsForItToEnd) {
+  clickStart();
+  scriptQuestion(1);
+  click(square(0));
+  bool closed = false;
+  services.onWait = [&] {
+    if (closed) return;
+    closed = true;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+  };
+  click(answer(1));
+  services.onWait = nullptr;
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
+  EXPECT_EQ(window->game().view().turn.text, "Player O Select A Topic");
+}
+
+TEST_F(TicTacToeWindowTest, RightButtonReleaseOverASquarePopsUpTheOptionsMenu) {
+  QTest::mouseRelease(square(5), Qt::RightButton);
+  EXPECT_TRUE(window->optionsMenu()->isVisible());
+  window->optionsMenu()->hide();
+}
+
+TEST(TicTacToeOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
+  TempDataDir dir;
+  tictactoe_test::writeNumberedFiles(dir);
+  FakeServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+  bool sawWindow = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<TicTacToeWindow*>(QApplication::activeModalWidget());
+    sawWindow = w != nullptr && w->isModal();
+    if (w) QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+  });
+  tictactoe::openTicTacToeWindow(context);
+  EXPECT_TRUE(sawWindow);
+}
+
+TEST(TicTacToeLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
+  TempDataDir dir;
+  tictactoe_test::writeNumberedFiles(dir);
+  FakeServices services;
+  core::ProgramState state;
+  QWidget mainWindow;
+  shell::WindowContext context{services, state, &mainWindow};
+  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<TicTacToeWindow*>(QApplication::activeModalWidget());
+      if (w == nullptr) return;
+      QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
+      QTest::mouseClick(w->findChild<Panel3D*>(shell::arrayName(names::kSquare, 4)), Qt::LeftButton);
+      QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+    });
+    tictactoe::openTicTacToeWindow(context);
+  });
+}
+
+}  // namespace
