@@ -174,33 +174,36 @@ FamilyNamesHelpWindow::FamilyNamesHelpWindow(shell::WindowContext& context, QWid
   setWindowTitle(texts::kTitle);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 14, 16, 14);
-  auto add = [&](const char* text, bool heading) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
+  layout->setSpacing(4);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto add = [&](const QString& text, bool heading) {
+    auto* label = new QLabel(text, this);
     label->setWordWrap(true);
+    label->setFixedWidth(540);
     if (heading) label->setFont(boldFont(font(), font().pointSizeF() + 1));
     layout->addWidget(label);
-    return label;
+  };
+  // A note's second line is indented under its first.
+  auto note = [](const char* first, const char* more) {
+    return QString::fromUtf8(first) + QStringLiteral("\n            ") + QString::fromUtf8(more);
   };
   add(texts::kObjectiveHeading, true);
   add(texts::kObjective, false);
-  layout->addSpacing(8);
+  layout->addSpacing(10);
   add(texts::kHowToUseHeading, true);
   add(texts::kFamilyNamesHeading, true);
   add(texts::kFamilyNames, false);
-  layout->addSpacing(8);
-  add(texts::kNote1, false);
-  add(texts::kNote1More, false)->setIndent(24);
-  add(texts::kNote2, false);
-  add(texts::kNote2More, false)->setIndent(24);
+  layout->addSpacing(10);
+  add(note(texts::kNote1, texts::kNote1More), false);
+  layout->addSpacing(6);
+  add(note(texts::kNote2, texts::kNote2More), false);
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName(names::kNamesHelpOk);
   ok->setDefault(true);
   ok->setMinimumWidth(100);
   connect(ok, &QPushButton::clicked, this, &FamilyNamesHelpWindow::accept);
-  layout->addSpacing(8);
+  layout->addSpacing(12);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
-  setFixedWidth(560);
-  adjustSize();
 }
 
 // ---- opening ----

@@ -76,8 +76,8 @@ const ControlLayout& controlLayout(int level) {
       {619, 186},        {17, 17, 193, 40},   {17, 64, 193, 105},  {227, 17, 164, 76},  {5, 4, 154, 66},
       {227, 98, 164, 72}, {5, 4, 154, 62},     {409, 17, 193, 47},  {5, 3, 183, 41},     {419, 71, 173, 40},
       {409, 116, 93, 53}, {509, 116, 93, 53},  {232, 102, 155, 64},
-      {QRect{10, 18, 62, 20}, {76, 18, 76, 20}, {10, 42, 70, 20}},
-      {QRect{10, 16, 62, 20}, {76, 16, 76, 20}, {10, 38, 107, 20}}};
+      {QRect{8, 18, 56, 20}, {66, 18, 86, 20}, {8, 42, 80, 20}},
+      {QRect{8, 16, 62, 20}, {72, 16, 80, 20}, {8, 38, 130, 20}}};
   static const ControlLayout level2{
       {205, 305},        {6, 6, 193, 24},     {6, 34, 193, 90},    {6, 128, 95, 72},    {3, 2, 89, 68},
       {104, 128, 95, 72}, {3, 2, 89, 68},      {6, 204, 193, 36},   {3, 2, 187, 32},     {6, 244, 193, 24},
@@ -105,14 +105,18 @@ Panel3D* makePanel(QWidget* parent, const QString& name, const QRect& geometry) 
 
 QString cardKeyCaption(int card) { return QStringLiteral("&") + QChar(cardAccessKey(card)); }
 
+// The caption keeps its colour when the control is disabled during a game.
 void setCaptionColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
-  if (palette.color(QPalette::Active, QPalette::WindowText) == color) return;
+  bool changed = false;
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::WindowText, color);
-    palette.setColor(group, QPalette::ButtonText, color);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      if (palette.color(group, role) == color) continue;
+      palette.setColor(group, role, color);
+      changed = true;
+    }
   }
-  widget->setPalette(palette);
+  if (changed) widget->setPalette(palette);
 }
 
 }  // namespace
@@ -246,8 +250,13 @@ void MatchingWindow::createOptions() {
     auto* frame = new shell::Frame3D(title, parent, name);
     frame->setGeometry(geometry);
     frame->setAutoFillBackground(true);
+    QFont options = frame->font();
+    options.setBold(false);
+    frame->setFont(options);
     QPalette face = frame->palette();
     face.setColor(QPalette::Window, shell::toQColor(buttonFace_));
+    // Locked during a game, the frame's title stays readable.
+    face.setColor(QPalette::Disabled, QPalette::WindowText, QColor(90, 90, 90));
     frame->setPalette(face);
     return frame;
   };
