@@ -137,6 +137,9 @@ MatchingWindow::MatchingWindow(shell::WindowContext& context, int level)
   createReport();
   createMenus();
   useOptionsMenu(*optionsMenu_);
+  // Here opening the Options menu leaves the main window where it is; only
+  // Help, Sound and closing make it follow this window.
+  disconnect(optionsMenu_, &QMenu::aboutToShow, this, nullptr);
   // Alt + a card's key reaches the window before any shortcut does.
   qApp->installEventFilter(this);
   layOut();
@@ -239,7 +242,7 @@ void MatchingWindow::createPlayerBoxes() {
   accuracyBox_->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   accuracyBar_ = makePanel(accuracyBox_, names::kAccuracyBar, {68, 6, 56, 18});
   accuracyBar_->setBevel(Panel3D::Bevel::Inset, 1);
-  accuracyBar_->setBackColor(core::kWhite);
+  accuracyBar_->setBackColor(buttonFace_);
   accuracyBar_->setFillColor(core::kPalette[1]);
   accuracyBar_->setFillPercent(0);
 }

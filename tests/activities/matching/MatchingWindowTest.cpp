@@ -403,6 +403,25 @@ TEST_F(MatchingWindowTest, HelpOpensPageFiveSoundOpensAndRightButtonPopsUpOption
   window->optionsMenu()->hide();
 }
 
+TEST_F(MatchingWindowTest, InTheSmallerDisplayTheMainWindowFollowsForHelpButNotForTheOptionsMenu) {
+  QWidget mainWindow;
+  mainWindow.setGeometry(100, 100, 800, 600);
+  mainWindow.show();
+  context.mainWindow = &mainWindow;
+  state.smallerDisplay = true;
+  open(1);
+  window->move(40, 30);
+  QApplication::processEvents();
+  const QPoint before = mainWindow.pos();
+  window->optionsMenu()->popup(QPoint(50, 50));
+  QApplication::processEvents();
+  window->optionsMenu()->hide();
+  EXPECT_EQ(mainWindow.pos(), before);
+  menuItem("&Help")->trigger();
+  EXPECT_EQ(mainWindow.pos(), window->pos());
+  window.reset();
+}
+
 TEST(MatchingOpenerTest, OpensTheChosenLevelModallyAndReturnsOnExit) {
   TempDataDir dir;
   FakeServices services;
