@@ -40,6 +40,7 @@ std::vector<std::string> allNames() { return {std::begin(kNames), std::end(kName
 
 class FamilyNamesTest : public ::testing::Test {
  protected:
+  void SetUp() override { services.strict = true; }
   // Types the eighteen names, leaving out the boxes in `empty`.
   void typeNames(std::initializer_list<int> empty = {}) {
     for (int box = 0; box < 18; ++box) {

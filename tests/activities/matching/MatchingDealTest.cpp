@@ -22,6 +22,7 @@ namespace {
 
 class MatchingDealTest : public ::testing::Test {
  protected:
+  void SetUp() override { services.strict = true; }
   std::unique_ptr<MatchingGame> openGame(int level, MatchingSource source) {
     auto game = std::make_unique<MatchingGame>(services, state, level);
     game->open();

@@ -40,6 +40,7 @@ const char* toneName(PromptTone tone) {
 class MatchingGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    services.strict = true;
     state.correctSound = "10";
     state.incorrectSound = "10";
   }

@@ -19,7 +19,9 @@
 
 #include "FakeServices.h"
 #include "TempDataDir.h"
+#include "WindowLifetime.h"
 #include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingControlNames.h"
 #include "activities/matching/MatchingWindow.h"
 #include "core/SettingsStore.h"
@@ -437,6 +439,35 @@ TEST(MatchingOpenerTest, OpensTheChosenLevelModallyAndReturnsOnExit) {
   matching::openMatchingLevel2(context);
   EXPECT_EQ(title, "Matching Game - Level 2");
   EXPECT_EQ(state.matchingLevel, 2);
+}
+
+TEST(MatchingLifetimeTest, OpeningAndClosingBothWindowsLeavesNothingBehind) {
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  QWidget mainWindow;
+  shell::WindowContext context{services, state, &mainWindow};
+  for (int level : {1, 2}) {
+    testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+      QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<MatchingWindow*>(QApplication::activeModalWidget());
+        if (w == nullptr) return;
+        services.randomValues.assign(400, 0.5);
+        QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>(shell::arrayName(names::kCardBack, 1)), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+      });
+      matching::openMatchingWindow(context, level);
+    });
+  }
+  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr || w->objectName() != names::kNamesWindow) return;
+      QTest::mouseClick(w->findChild<QPushButton*>(names::kNamesExit), Qt::LeftButton);
+    });
+    matching::openFamilyNamesWindow(context);
+  });
 }
 
 }  // namespace
