@@ -13,7 +13,8 @@ namespace core {
 enum class MessageIcon { None, Stop, Question, Exclamation, Information };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
-enum class Pointer { Normal, Busy, NoDrop };
+// TextCursor: the I-beam, shown while the Matching Game plays a sound file for a match.
+enum class Pointer { Normal, Busy, NoDrop, TextCursor };
 
 // A moment of the wall clock, local time.
 struct ClockTime {

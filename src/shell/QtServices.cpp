@@ -243,6 +243,7 @@ void QtServices::setPointer(core::Pointer shape) {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
   if (shape == core::Pointer::Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
   if (shape == core::Pointer::NoDrop) QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+  if (shape == core::Pointer::TextCursor) QApplication::setOverrideCursor(Qt::IBeamCursor);
 }
 
 core::ClockTime QtServices::now() {

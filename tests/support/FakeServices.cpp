@@ -59,7 +59,10 @@ bool FakeServices::playWavAndWait(const std::string& fileName) {
 
 void FakeServices::setPointer(core::Pointer shape) {
   currentPointer = shape;
-  const char* name = shape == core::Pointer::Busy ? "busy" : shape == core::Pointer::NoDrop ? "nodrop" : "normal";
+  const char* name = shape == core::Pointer::Busy         ? "busy"
+                     : shape == core::Pointer::NoDrop     ? "nodrop"
+                     : shape == core::Pointer::TextCursor ? "text"
+                                                          : "normal";
   events.push_back(std::string("pointer:") + name);
 }
 

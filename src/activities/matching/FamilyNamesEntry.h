@@ -1,0 +1,57 @@
+#pragma once
+// The rules of the Family Names Entry window without the window: the
+// eighteen names as loaded and typed, which box is highlighted, and Save and
+// Exit, which saves only when every box holds a name that can be stored.
+#include <array>
+#include <string>
+
+#include "activities/matching/FamilyNamesFile.h"
+#include "core/ActivityGame.h"
+#include "core/Services.h"
+
+namespace matching {
+
+// The Save and Exit button, as a focus target beside the boxes 0-17.
+inline constexpr int kSaveButtonFocus = -1;
+inline constexpr int kNoHighlight = -1;
+
+struct FamilyNamesView {
+  FamilyNames names;
+  int highlighted = kNoHighlight;
+  core::FocusRequest<int> focus;
+};
+
+// "1st Name:" ... "9th Name:" for the left column (boxes 0-8), ":10th Name"
+// ... ":18th Name" for the right column (boxes 9-17).
+std::string familyNameLabel(int box);
+
+class FamilyNamesEntry : public core::ActivityGame<FamilyNamesView> {
+ public:
+  explicit FamilyNamesEntry(core::Services& services);
+
+  // Reads records 1-18 into boxes 0-17.
+  bool open() override;
+
+  // The text of a box as the user typed it.
+  void setName(int box, const std::string& text);
+  // A box got the focus or was clicked.
+  void highlight(int box);
+  // The Save and Exit button got the focus.
+  void clearHighlight();
+  // Save and Exit: true when all names were written and the window closes.
+  bool saveAndExit();
+  // After the instructions window: the focus returns to the highlighted box,
+  // or to Save and Exit.
+  void returnFromHelp();
+
+  // Exit asks nothing and writes nothing.
+  bool confirmExit() override { return true; }
+
+ private:
+  bool saveNow();
+  void refuse(int box, const std::string& text);
+
+  core::Services& services_;
+};
+
+}  // namespace matching

@@ -1,0 +1,144 @@
+// The Family Names Entry window offscreen: typing into the real boxes, the
+// highlight, Save and Exit and Exit, its instructions window, and the file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "FakeServices.h"
+#include "TempDataDir.h"
+#include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/FamilyNamesWindow.h"
+#include "activities/matching/MatchingControlNames.h"
+#include "shell/widgets/ControlName.h"
+
+using matching::FamilyNamesWindow;
+using testing_support::FakeServices;
+using testing_support::TempDataDir;
+
+namespace {
+
+namespace names = matching::names;
+
+class FamilyNamesWindowTest : public ::testing::Test {
+ protected:
+  void open() {
+    window = std::make_unique<FamilyNamesWindow>(context);
+    window->show();
+    QApplication::processEvents();
+  }
+  QLineEdit* box(int i) { return window->findChild<QLineEdit*>(shell::arrayName(names::kNameBox, i)); }
+  QLabel* label(int i) { return window->findChild<QLabel*>(shell::arrayName(names::kNameLabel, i)); }
+  QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
+  void typeNames(int count) {
+    for (int i = 0; i < count; ++i) QTest::keyClicks(box(i), QString("N%1").arg(i + 1));
+  }
+
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+  std::unique_ptr<FamilyNamesWindow> window;
+};
+
+TEST_F(FamilyNamesWindowTest, OpensWithTheSavedNamesAndTheirLabels) {
+  matching::FamilyNames saved{};
+  saved.fill("OLD");
+  saved[17] = "LAST";
+  ASSERT_TRUE(matching::writeFamilyNames(saved));
+  open();
+  EXPECT_EQ(window->windowTitle(), "Family Names Entry");
+  EXPECT_EQ(box(0)->text(), "OLD");
+  EXPECT_EQ(box(17)->text(), "LAST");
+  EXPECT_EQ(label(0)->text(), "1st Name:");
+  EXPECT_EQ(label(9)->text(), ":10th Name");
+  EXPECT_LT(label(0)->x(), box(0)->x());  // left column: label first
+  EXPECT_GT(label(9)->x(), box(9)->x());  // right column: label after
+  EXPECT_TRUE(button(names::kSaveAndExit)->isDefault());
+}
+
+TEST_F(FamilyNamesWindowTest, ANinthCharacterCannotBeTyped) {
+  open();
+  QTest::keyClicks(box(3), "ABCDEFGHIJ");
+  EXPECT_EQ(box(3)->text(), "ABCDEFGH");
+  EXPECT_EQ(window->entry().view().names[3], "ABCDEFGH");
+}
+
+TEST_F(FamilyNamesWindowTest, TheFocusedBoxTurnsYellowAndItsLabelBlue) {
+  open();
+  box(4)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(box(4)->palette().color(QPalette::Base), QColor(255, 255, 0));
+  EXPECT_EQ(label(4)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  QTest::mouseClick(box(11), Qt::LeftButton);
+  EXPECT_NE(box(4)->palette().color(QPalette::Base), QColor(255, 255, 0));
+  EXPECT_EQ(label(4)->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(box(11)->palette().color(QPalette::Base), QColor(255, 255, 0));
+  button(names::kSaveAndExit)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(window->entry().view().highlighted, matching::kNoHighlight);
+}
+
+TEST_F(FamilyNamesWindowTest, SeventeenNamesBeepAndPutTheFocusInTheEmptyBox) {
+  open();
+  typeNames(17);
+  QTest::mouseClick(button(names::kSaveAndExit), Qt::LeftButton);
+  EXPECT_EQ(services.beeps, 1);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "All Names must be Entered\rin Order to Save.");
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(box(17)->hasFocus());
+  EXPECT_EQ(box(17)->palette().color(QPalette::Base), QColor(255, 255, 0));
+  EXPECT_EQ(dir.bytesOf("FNames.Fil"), "");  // opened, left empty, not written
+  EXPECT_EQ(box(16)->text(), "N17");
+}
+
+TEST_F(FamilyNamesWindowTest, SaveAndExitWritesAllNamesAndCloses) {
+  open();
+  typeNames(18);
+  QTest::keyClick(box(17), Qt::Key_Return);  // Enter: the default button
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_EQ(dir.bytesOf("FNames.Fil").size(), 18u * 128u);
+  EXPECT_EQ(matching::readFamilyNames(18)[17], "N18");
+}
+
+TEST_F(FamilyNamesWindowTest, ExitDiscardsTheChangesWithoutAQuestion) {
+  open();
+  typeNames(18);
+  QTest::keyClick(box(2), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(dir.bytesOf("FNames.Fil"), "");
+}
+
+TEST_F(FamilyNamesWindowTest, HelpShowsItsInstructionsAndTheFocusReturnsToTheBox) {
+  open();
+  QTest::mouseClick(box(6), Qt::LeftButton);
+  QString title;
+  QTimer::singleShot(0, [&] {
+    QWidget* help = QApplication::activeModalWidget();
+    if (help == nullptr || help->objectName() != names::kNamesHelpWindow) return;
+    title = help->windowTitle();
+    QTest::mouseClick(help->findChild<QPushButton*>(names::kNamesHelpOk), Qt::LeftButton);
+  });
+  window->openHelp();
+  EXPECT_EQ(title, "Family Names Entry Instructions");
+  EXPECT_EQ(window->focusWidget(), box(6));
+}
+
+TEST_F(FamilyNamesWindowTest, RightButtonReleasePopsUpTheOptionsMenu) {
+  open();
+  QTest::mouseRelease(box(1), Qt::RightButton);
+  EXPECT_TRUE(window->optionsMenu()->isVisible());
+  window->optionsMenu()->hide();
+}
+
+}  // namespace
