@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <map>
 
+#include "activities/planner/ReminderPanel.h"
 #include "app/AboutDialog.h"
 #include "app/LaunchTable.h"
 #include "core/OpenDataFile.h"
@@ -188,6 +189,12 @@ void MainWindow::createTitlePanel() {
   reminderPanel_->setMouseTracking(true);
   reminderPanel_->installEventFilter(this);
   reminderPanel_->hide();
+  // Its View button opens the planner as the planner's menu item does.
+  reminder_ = new planner::ReminderPanel(*reminderPanel_, context_.services, [this] {
+    for (const LaunchRow& row : launchTable()) {
+      if (row.caption == "Daily Planner") launch(row);
+    }
+  });
 }
 
 void MainWindow::createCaptionAndHelpers() {
@@ -261,6 +268,8 @@ void MainWindow::runStartUpSequence(bool smallerDisplay) {
   tip.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
   tip.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ToolTipText));
   caption_->setPalette(tip);
+  // Today's planner day: the reminder shows when it holds an activity.
+  reminder_->runCheck();
   // 10., 11.
   focusHolderTakesFocus();
   titlePending_ = true;

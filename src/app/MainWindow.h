@@ -20,6 +20,10 @@ class Panel3D;
 class PictureButton;
 }  // namespace shell
 
+namespace planner {
+class ReminderPanel;
+}
+
 namespace app {
 
 struct LaunchRow;
@@ -98,6 +102,7 @@ class MainWindow : public QMainWindow {
   QLabel* caption_ = nullptr;                // Text1
   shell::Panel3D* titlePanel_ = nullptr;     // Panel3D7
   shell::Panel3D* reminderPanel_ = nullptr;  // SSPanel2
+  planner::ReminderPanel* reminder_ = nullptr;  // fills the panel on a day with appointments
   QPushButton* focusHolder_ = nullptr;
   QTimer timer1_;
 
