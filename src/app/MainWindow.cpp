@@ -20,6 +20,7 @@
 #include "core/TextListFile.h"
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
+#include "shell/QtServices.h"
 #include "shell/SystemMenuColors.h"
 #include "shell/WindowPlacement.h"
 #include "shell/widgets/Controls3D.h"
@@ -542,6 +543,12 @@ void MainWindow::showMenuInstructions() {
   if (!opened) {
     context_.services.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, "Menu Screen Instructions",
                           kInstructionsMissingText);
+    return;
+  }
+  // The real services show a text taller than the screen in a scrolling
+  // window instead of a message box that would run off the screen.
+  if (auto* real = dynamic_cast<shell::QtServices*>(&context_.services)) {
+    real->showLongText("Menu Screen Instructions", text);
     return;
   }
   context_.services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Menu Screen Instructions", text);
