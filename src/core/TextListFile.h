@@ -25,6 +25,10 @@ class TextListFile final : public OpenDataFile {
 
   // The next field, converted from Windows-1252. Past the end: the empty text.
   std::string readField();
+  // Whether the field last read ended its line (a line end or the end of the
+  // file came after it, not a comma): lets a reader of fixed-size records
+  // notice a record that is short of fields.
+  bool fieldEndedLine() const { return !fieldAfterComma_; }
 
   // True when nothing but blanks, line ends or an end-of-file mark remains
   // (a hand-edited file often ends with an empty line). A comma always

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempDataDir.h"
@@ -74,6 +75,21 @@ TEST(TextListFileTest, ReadingPastTheEndGivesEmptyFields) {
   EXPECT_EQ(file.readField(), "only");
   EXPECT_TRUE(file.atEnd());
   EXPECT_EQ(file.readField(), "");
+}
+
+TEST(TextListFileTest, TellsWhetherAFieldEndedItsLine) {
+  TempDataDir dir;
+  dir.writeBytes("rec.Fil", "a,\"b, c\"\r\nd,\"e\"\r\nf");
+  TextListFile file;
+  file.open("rec.Fil");
+  std::vector<std::pair<std::string, bool>> seen;
+  for (int i = 0; i < 6; ++i) {
+    std::string field = file.readField();
+    seen.emplace_back(field, file.fieldEndedLine());
+  }
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"a", false}, {"b, c", true}, {"d", false}, {"e", true}, {"f", true}, {"", true}};
+  EXPECT_EQ(seen, expected);
 }
 
 TEST(TextListFileTest, CloseAllFilesEndsTheList) {
