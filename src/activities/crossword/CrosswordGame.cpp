@@ -510,7 +510,6 @@ bool CrosswordGame::checkNow() {
   view_.checkHeadingShown = true;
   view_.information = kCheckHeading;
   view_.gauges = {0, 0, 0};
-  view_.correctGaugeTextWhite = false;
 
   for (int i = 0; i < cellCount(); ++i) {
     CellView& cell = view_.cells[static_cast<std::size_t>(i)];
@@ -561,7 +560,6 @@ bool CrosswordGame::checkNow() {
           if (c.letterColor != kWrongRed) c.letterColor = kLetterBlue;
         }
         view_.gauges[0] = percentOf(correct_);
-        view_.correctGaugeTextWhite = view_.gauges[0] > 50;
       } else {
         ++wrong_;
         for (int cell : cells) view_.cells[static_cast<std::size_t>(cell)].letterColor = kWrongRed;

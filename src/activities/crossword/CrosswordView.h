@@ -83,7 +83,6 @@ struct CrosswordView {
   std::string information = kInformationPanelText;
   bool checkHeadingShown = false;
   std::array<int, 3> gauges{};  // correct, wrong, blank (percent)
-  bool correctGaugeTextWhite = false;
   bool resultsVisible = false;
   std::array<ResultLine, 3> results{};
   bool smileyVisible = false;

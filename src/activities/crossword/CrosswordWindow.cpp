@@ -72,7 +72,7 @@ constexpr int kPlacementLeftShift = 45;
 
 // The window's own measures (twips).
 constexpr int kMainWidth = 10800;
-constexpr int kMainHeight = 7000;
+constexpr int kMainHeight = 7120;
 constexpr int kGridTop = 600;
 constexpr int kClueLineLeft = 100;
 
@@ -198,7 +198,7 @@ void CrosswordWindow::createPuzzleArea() {
   layout->addWidget(client_);
 
   mainPanel_ = makePanel(client_, names::kMainPanel, twipRect(0, 0, kMainWidth, kMainHeight));
-  puzzlePanel_ = makePanel(mainPanel_, names::kPuzzlePanel, twipRect(120, 120, 6400, 4300));
+  puzzlePanel_ = makePanel(mainPanel_, names::kPuzzlePanel, twipRect(120, 120, 6400, 4420));
 
   clueLine_ = new QLabel(puzzlePanel_);
   clueLine_->setObjectName(names::kClueLine);
@@ -259,15 +259,16 @@ void CrosswordWindow::createLists() {
     list->setGeometry(twipRect(6640, top + 280, 4040, height));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFontSize(list, 8, false);
     label->setBuddy(list);
     return list;
   };
-  acrossList_ = makeList("Across", names::kAcrossCaption, names::kAcrossList, 120, 1900);
-  downList_ = makeList("Down", names::kDownCaption, names::kDownList, 2380, 1760);
+  acrossList_ = makeList("Across", names::kAcrossCaption, names::kAcrossList, 120, 1960);
+  downList_ = makeList("Down", names::kDownCaption, names::kDownList, 2440, 1820);
 }
 
 void CrosswordWindow::createInformation() {
-  information_ = makePanel(mainPanel_, names::kInformation, twipRect(120, 4540, 3600, 2340));
+  information_ = makePanel(mainPanel_, names::kInformation, twipRect(120, 4660, 3600, 2340));
   information_->setBevel(Panel3D::Bevel::Inset, 2);
   information_->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
   const char* gaugeNames[3] = {"Correct", "Wrong", "Blank"};
@@ -299,15 +300,18 @@ void CrosswordWindow::createFramesAndButtons() {
     frame->setAutoFillBackground(true);
     QPalette face = frame->palette();
     face.setColor(QPalette::Window, shell::toQColor(buttonFace_));
+    // Locked during a game, the captions stay readable.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      face.setColor(QPalette::Disabled, role, QColor(110, 110, 110));
     frame->setPalette(face);
     return frame;
   };
-  subjectFrame_ = framed("&Puzzle Subjects", names::kSubjectFrame, twipRect(3840, 4540, 2680, 760));
+  subjectFrame_ = framed("&Puzzle Subjects", names::kSubjectFrame, twipRect(3840, 4660, 2680, 760));
   subjectOption_ = new shell::Option3D("Puzzles on Any Subject", subjectFrame_, names::kSubjectOption);
   subjectOption_->setGeometry(twipRect(150, 330, 2450, 330));
   subjectOption_->setChecked(true);
 
-  levelFrame_ = framed("Puzzle &Level", names::kLevelFrame, twipRect(3840, 5400, 2680, 760));
+  levelFrame_ = framed("Puzzle &Level", names::kLevelFrame, twipRect(3840, 5520, 2680, 760));
   levelChoices_ = new shell::ChoiceGroup(this, [this](int i) {
     run([this, i] { game_.setLevel(i == 0 ? Level::One : Level::Two); });
   });
@@ -319,10 +323,10 @@ void CrosswordWindow::createFramesAndButtons() {
     levelChoices_->add(i, option, nullptr);
   }
 
-  checkButton_ = makeButton(mainPanel_, "&Check", names::kCheckButton, twipRect(6640, 4540, 1960, 560));
-  wordHelpButton_ = makeButton(mainPanel_, kWordHelpOptionCaption, names::kWordHelpButton, twipRect(8720, 4540, 1960, 560));
-  startButton_ = makeButton(mainPanel_, kStartCaption, names::kStartButton, twipRect(6640, 5240, 1960, 560));
-  exitButton_ = makeButton(mainPanel_, "E&xit", names::kExitButton, twipRect(8720, 5240, 1960, 560));
+  checkButton_ = makeButton(mainPanel_, "&Check", names::kCheckButton, twipRect(6640, 4660, 1960, 560));
+  wordHelpButton_ = makeButton(mainPanel_, kWordHelpOptionCaption, names::kWordHelpButton, twipRect(8720, 4660, 1960, 560));
+  startButton_ = makeButton(mainPanel_, kStartCaption, names::kStartButton, twipRect(6640, 5360, 1960, 560));
+  exitButton_ = makeButton(mainPanel_, "E&xit", names::kExitButton, twipRect(8720, 5360, 1960, 560));
   for (auto* button : {checkButton_, wordHelpButton_, startButton_, exitButton_}) setFontSize(button, 10, true);
   startButton_->setDefault(true);
   connect(checkButton_, &QPushButton::clicked, this, [this] { run([this] { game_.check(); }); });
@@ -332,7 +336,7 @@ void CrosswordWindow::createFramesAndButtons() {
 }
 
 void CrosswordWindow::createChoicePanel() {
-  choicePanel_ = makePanel(mainPanel_, names::kChoicePanel, twipRect(120, 4540, 6400, 2340));
+  choicePanel_ = makePanel(mainPanel_, names::kChoicePanel, twipRect(120, 4660, 6400, 2340));
   auto* caption = makePanel(choicePanel_, "choiceCaption", twipRect(60, 60, 3400, 2220));
   caption->setBevel(Panel3D::Bevel::None);
   caption->setCaption(std::string(kChoiceCaption));
@@ -355,7 +359,7 @@ void CrosswordWindow::createChoicePanel() {
 }
 
 void CrosswordWindow::createOptionPanel() {
-  optionPanel_ = makePanel(mainPanel_, names::kOptionPanel, twipRect(120, 4540, 6400, 2340));
+  optionPanel_ = makePanel(mainPanel_, names::kOptionPanel, twipRect(120, 4660, 6400, 2340));
   optionPanel_->setAccessibleName("Word Help Option");
   auto addText = [this](const char* text, const QRect& geometry, double points, bool bold) {
     auto* label = new QLabel(text, optionPanel_);
@@ -533,7 +537,8 @@ void CrosswordWindow::renderInformation(const CrosswordView& view) {
     Panel3D* gauge = gauges_[static_cast<std::size_t>(k)];
     gauge->setFillPercent(view.gauges[static_cast<std::size_t>(k)]);
     gauge->setCaption(QString("%1%").arg(view.gauges[static_cast<std::size_t>(k)]));
-    gauge->setForeColor(k == 0 && view.correctGaugeTextWhite ? kWhite : core::kBlack);
+    // A gauge filled past its middle shows its figure in white.
+    gauge->setForeColor(view.gauges[static_cast<std::size_t>(k)] > 50 ? kWhite : core::kBlack);
     gauge->setVisible(view.checkHeadingShown);
   }
   for (int k = 0; k < 3; ++k) {

@@ -297,7 +297,6 @@ TEST_F(CrosswordGameTest, ACheckCountsWordsAndColoursEachLetterByTheWordsThrough
   EXPECT_TRUE(during.checkHeadingShown);
   EXPECT_EQ(during.information, "Correct   Wrong   Blank");
   EXPECT_EQ(during.gauges, (std::array<int, 3>{25, 25, 50}));
-  EXPECT_FALSE(during.correctGaugeTextWhite);
   EXPECT_FALSE(during.resultsVisible);
 
   EXPECT_EQ(game.correctCount(), 1);
