@@ -1,0 +1,144 @@
+// Crossword Puzzles: reading a shipped puzzle file into a puzzle (target:
+// median under 1 ms), opening the window to shown, and switching the level,
+// which places all 144 cells again (each under 50 ms, offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "activities/crossword/CrosswordPuzzle.h"
+#include "activities/crossword/CrosswordWindow.h"
+#include "core/Services.h"
+
+namespace {
+
+// Services that answer every message at once and never wait.
+class SilentServices : public core::Services {
+ public:
+  core::Answer ask(core::MessageIcon, core::MessageButtons, const std::string&, const std::string&,
+                   core::Answer) override {
+    return core::Answer::Ok;
+  }
+  std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<core::Color> chooseColor(core::Color) override { return std::nullopt; }
+  core::Color buttonFaceColor() override { return core::kLightGrey; }
+  void beep() override {}
+  bool playWavAndWait(const std::string&) override { return true; }
+  void setPointer(core::Pointer shape) override { pointer_ = shape; }
+  core::Pointer pointer() const override { return pointer_; }
+  core::ClockTime now() override { return {}; }
+  void waitUntil(const core::ClockTime&) override {}
+  double random() override { return 0; }
+  void reseedRandomFromClock() override {}
+
+ private:
+  core::Pointer pointer_ = core::Pointer::Normal;
+};
+
+struct Fixture {
+  SilentServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+// Reads the twenty files of a level in turn; each iteration is one file.
+void ReadPuzzleFile(benchmark::State& state) {
+  const crossword::Level level = state.range(0) == 1 ? crossword::Level::One : crossword::Level::Two;
+  int number = 0;
+  for (auto _ : state) {
+    number = number % crossword::kPuzzlesPerLevel + 1;
+    auto file = crossword::readPuzzleFile(crossword::puzzleFileName(level, number), level);
+    int cells = 0;
+    for (const auto& clue : file->puzzle.across) cells += static_cast<int>(file->puzzle.cellsOf(crossword::Direction::Across, clue).size());
+    for (const auto& clue : file->puzzle.down) cells += static_cast<int>(file->puzzle.cellsOf(crossword::Direction::Down, clue).size());
+    benchmark::DoNotOptimize(cells);
+  }
+}
+
+// Construction to shown, with the first round of events; the window is
+// destroyed outside the timing.
+void OpenWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    auto window = std::make_unique<crossword::CrosswordWindow>(fixture().context);
+    window->show();
+    QApplication::processEvents();
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    window.reset();
+    QApplication::processEvents();
+  }
+}
+
+QAction* menuItem(QWidget& window, const QString& caption) {
+  for (QAction* item : window.findChildren<QAction*>())
+    if (item->text() == caption) return item;
+  return nullptr;
+}
+
+// One level change through the menu, painted: every cell emptied and placed.
+void SwitchLevel(benchmark::State& state) {
+  crossword::CrosswordWindow window(fixture().context);
+  window.show();
+  QApplication::processEvents();
+  QAction* levels[2] = {menuItem(window, "Level &2"), menuItem(window, "Level &1")};
+  int next = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    levels[next]->trigger();
+    QApplication::processEvents();
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    next = 1 - next;
+  }
+}
+
+void configureWindow(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->Iterations(20);
+}
+
+BENCHMARK(ReadPuzzleFile)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OpenWindow)->Apply(configureWindow);
+BENCHMARK(SwitchLevel)->Apply(configureWindow);
+
+// A data directory like a user's: the forty shipped puzzles.
+void prepareDataDirectory(const QTemporaryDir& dir) {
+  const QDir source(QUILLORA_SOURCE_DATA_DIR);
+  for (const QString& name : source.entryList({"Cwpo*.Fil"}, QDir::Files)) {
+    QFile::copy(source.filePath(name), dir.filePath(name));
+  }
+  QDir::setCurrent(dir.path());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir dataDir;
+  prepareDataDirectory(dataDir);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The first window of a process pays once for loading fonts and styles;
+  // a running program has already shown its main window.
+  {
+    crossword::CrosswordWindow warmUp(fixture().context);
+    warmUp.show();
+    QApplication::processEvents();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
