@@ -1,6 +1,5 @@
 #include "activities/crossword/CrosswordGame.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "core/AnswerSound.h"
@@ -570,7 +569,6 @@ bool CrosswordGame::checkNow() {
   publish();
 
   if (wrong_ > 0) core::playIncorrectSound(services_, state_);
-  publish();
   if (wrong_ > 0 || blank_ > 0) {
     core::pauseTwoSeconds(services_);
   } else {

@@ -105,7 +105,6 @@ struct CrosswordView {
   bool nextItemVisible = false;
   bool nextItemEnabled = false;
   bool wordHelpOptionItemVisible = true;
-  bool wordHelpOptionItemEnabled = true;
   bool wordHelpOptionItemChecked = false;
   bool wordHelpItemVisible = false;
   bool wordHelpItemEnabled = false;

@@ -572,7 +572,6 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
   levelMenu_->menuAction()->setEnabled(view.levelMenuEnabled);
   checkItem_->setEnabled(view.checkEnabled);
   wordHelpOptionItem_->setVisible(view.wordHelpOptionItemVisible);
-  wordHelpOptionItem_->setEnabled(view.wordHelpOptionItemEnabled);
   wordHelpOptionItem_->setChecked(view.wordHelpOptionItemChecked);
   wordHelpItem_->setVisible(view.wordHelpItemVisible);
   wordHelpItem_->setEnabled(view.wordHelpItemEnabled);
