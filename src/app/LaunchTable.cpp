@@ -2,6 +2,7 @@
 
 // The one place that includes activity windows.
 #include "activities/birthyear/BirthyearWindow.h"
+#include "activities/crossword/CrosswordWindow.h"
 #include "activities/hangman/HangmanWindow.h"
 #include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingWindow.h"
@@ -37,7 +38,7 @@ WindowOpener atMatchingLevel(int level, WindowOpener open) {
 const std::vector<LaunchRow>& launchTable() {
   using enum LaunchMenu;
   static const std::vector<LaunchRow> rows = {
-      {"Crossword Puzzles", ":/pictures/btn00_crossword.bmp", Activities, "&Crossword Puzzles", {}},
+      {"Crossword Puzzles", ":/pictures/btn00_crossword.bmp", Activities, "&Crossword Puzzles", crossword::openCrosswordWindow},
       {"Hangman", ":/pictures/btn01_hangman.bmp", Activities, "&Hangman", hangman::openHangmanWindow},
       {"Knowledge Tic-Tac-Toe", ":/pictures/btn02_tictactoe.bmp", Activities, "&Knowledge Tic-Tac-Toe", tictactoe::openTicTacToeWindow},
       {"Matching Game Level 1", ":/pictures/btn03_matching1.bmp", Activities, "Matching Game Level &1",
