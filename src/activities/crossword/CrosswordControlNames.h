@@ -11,7 +11,6 @@ inline constexpr char kCell[] = "Panel3D14";   // array 0-143: the number is its
 inline constexpr char kLetter[] = "Label3";    // array 0-143: the letter inside each cell
 inline constexpr char kSmiley[] = "Panel3D27";
 inline constexpr char kClueLine[] = "Label9";
-inline constexpr char kClueMeasure[] = "Label5";
 inline constexpr char kEntryBox[] = "Command3D1";
 
 inline constexpr char kAcrossCaption[] = "acrossCaption";

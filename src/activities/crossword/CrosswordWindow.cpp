@@ -75,6 +75,12 @@ constexpr int kMainWidth = 10800;
 constexpr int kMainHeight = 7120;
 constexpr int kGridTop = 600;
 constexpr int kClueLineLeft = 100;
+// The clue line's type: 10-point bold, made smaller in half-point steps (to
+// no less than 8 points) when a long clue would push the entry box past the
+// puzzle panel's right edge, whose bevel keeps this margin.
+constexpr double kClueLinePoints = 10;
+constexpr double kSmallestClueLinePoints = 8;
+constexpr int kClueLineRightMargin = 60;
 
 struct CellLayout {
   int perRow;
@@ -203,16 +209,9 @@ void CrosswordWindow::createPuzzleArea() {
   clueLine_ = new QLabel(puzzlePanel_);
   clueLine_->setObjectName(names::kClueLine);
   clueLine_->setGeometry(twipRect(kClueLineLeft, 120, 6200, 330));
-  setFontSize(clueLine_, 10, true);
+  setFontSize(clueLine_, kClueLinePoints, true);
   setTextColor(clueLine_, kLetterBlue);
   clueLine_->hide();
-  // The hidden copy of the clue line that measures it.
-  clueMeasure_ = new QLabel(puzzlePanel_);
-  clueMeasure_->setObjectName(names::kClueMeasure);
-  clueMeasure_->setFont(clueLine_->font());
-  clueMeasure_->move(px(kClueLineLeft), px(120));
-  clueMeasure_->hide();
-
   entryBox_ = new QPushButton(puzzlePanel_);
   entryBox_->setObjectName(names::kEntryBox);
   entryBox_->setAccessibleName("Entry box");
@@ -510,16 +509,23 @@ void CrosswordWindow::renderLists(const CrosswordView& view) {
 
 void CrosswordWindow::renderClueLine(const CrosswordView& view) {
   const QString text = shell::displayText(view.clueLine);
-  clueLine_->setText(text);
-  clueLine_->setVisible(view.clueLineVisible);
+  const int entryWidth = px(view.entryWidthTwips);
+  const int rightEdge = puzzlePanel_->width() - px(kClueLineRightMargin);
   // The entry box stands right behind the colon: the measured line less the
   // blanks that follow the colon, measured in the same font.
-  const QFontMetrics metrics(clueMeasure_->font());
-  clueMeasure_->setText(text);
-  clueMeasure_->resize(metrics.horizontalAdvance(text), metrics.height());
-  const int blanks = metrics.horizontalAdvance(QString(kClueLineTrailingBlanks, QLatin1Char(' ')));
-  const int left = px(kClueLineLeft) + clueMeasure_->width() - blanks;
-  entryBox_->setGeometry(left, entryBox_->y(), px(view.entryWidthTwips), entryBox_->height());
+  QFont font = clueLine_->font();
+  int left = 0;
+  for (double points = kClueLinePoints;; points -= 0.5) {
+    font.setPointSizeF(points);
+    const QFontMetrics metrics(font);
+    const int blanks = metrics.horizontalAdvance(QString(kClueLineTrailingBlanks, QLatin1Char(' ')));
+    left = px(kClueLineLeft) + metrics.horizontalAdvance(text) - blanks;
+    if (left + entryWidth <= rightEdge || points <= kSmallestClueLinePoints) break;
+  }
+  if (clueLine_->font() != font) clueLine_->setFont(font);
+  clueLine_->setText(text);
+  clueLine_->setVisible(view.clueLineVisible);
+  entryBox_->setGeometry(left, entryBox_->y(), entryWidth, entryBox_->height());
   entryBox_->setText(QString::fromStdString(view.entryText));
   entryBox_->setVisible(view.entryVisible && view.clueLineVisible);
 }

@@ -82,7 +82,6 @@ class CrosswordWindow : public shell::ActivityWindow {
   std::array<QLabel*, kMaxCells> letters_{};
   SmileyFace* smiley_ = nullptr;
   QLabel* clueLine_ = nullptr;
-  QLabel* clueMeasure_ = nullptr;
   QPushButton* entryBox_ = nullptr;
 
   QListWidget* acrossList_ = nullptr;

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "CrosswordFixtures.h"
@@ -159,6 +161,7 @@ TEST_F(CrosswordWindowTest, SolvesTheRingPuzzleThroughTheControls) {
   EXPECT_EQ(entry->width(), shell::px(700));
   // Just behind the colon (to a pixel: the blanks are measured apart).
   EXPECT_NEAR(entry->x(), clueLine->x() + QFontMetrics(clueLine->font()).horizontalAdvance(" A pet that purrs:"), 1);
+  EXPECT_EQ(clueLine->font().pointSizeF(), 10.0);  // a short clue keeps the full size
   EXPECT_EQ(panel(names::kInformation)->caption(), "1  - Across");
   EXPECT_EQ(cell(1)->backColor(), crossword::kHighlight);
 
@@ -308,6 +311,52 @@ TEST_F(CrosswordWindowTest, SwitchingLevelsPlacesTheCellsAndLeavesNothingBehind)
   }
   EXPECT_FALSE(cell(140)->isVisible());
   EXPECT_EQ(list(names::kAcrossList)->count(), 0);
+}
+
+// Every clue we ship, shown on the clue line in the window's own type, leaves
+// its entry box wholly inside the puzzle panel; a long clue gets smaller type,
+// never below 8 points.
+TEST_F(CrosswordWindowTest, EveryShippedClueLeavesItsEntryBoxInsideThePuzzlePanel) {
+  int shippedClues = 0;
+  for (Level level : {Level::One, Level::Two}) {
+    for (int n = 1; n <= crossword::kPuzzlesPerLevel; ++n) {
+      const std::string name = crossword::puzzleFileName(level, n);
+      const std::string path = std::string(QUILLORA_SHIPPED_DATA_DIR) + "/" + name;
+      auto file = crossword::readPuzzleFile(path, level);
+      ASSERT_TRUE(file.has_value()) << name;
+      shippedClues += file->puzzle.wordCount();
+      std::ifstream shipped(path, std::ios::binary);
+      dir.writeBytes(name, std::string(std::istreambuf_iterator<char>(shipped), {}));
+    }
+  }
+  const int panelWidth = panel(names::kPuzzlePanel)->width();
+  QPushButton* entry = button(names::kEntryBox);
+  auto* clueLine = child<QLabel>(names::kClueLine);
+  int cluesSeen = 0;
+  for (int levelOption : {0, 1}) {
+    click(child(shell::arrayName(names::kLevelOption, levelOption)));
+    for (int n = 1; n <= crossword::kPuzzlesPerLevel; ++n) {
+      services.randomValues = {randomPicking(n, 20)};
+      click(button(names::kStartButton));
+      click(button(names::kUsePuzzleButton));
+      for (const char* listName : {names::kAcrossList, names::kDownList}) {
+        QListWidget* clues = list(listName);
+        for (int row = 0; row < clues->count(); ++row) {
+          clickRow(clues, row);
+          const std::string where = "level " + std::to_string(levelOption + 1) + ", puzzle " + std::to_string(n) +
+                                    ": " + clues->item(row)->text().toStdString();
+          ASSERT_TRUE(entry->isVisible()) << where;
+          EXPECT_LE(entry->geometry().right(), panelWidth) << where;
+          EXPECT_GE(clueLine->font().pointSizeF(), 8.0) << where;
+          ++cluesSeen;
+        }
+      }
+      services.answers = {Answer::Yes};
+      menuItem("&View Puzzle Words")->trigger();
+      ASSERT_TRUE(button(names::kStartButton)->isEnabled());
+    }
+  }
+  EXPECT_EQ(cluesSeen, shippedClues);
 }
 
 TEST_F(CrosswordWindowTest, TheWordHelpOptionPanelSetsTheNumberOfHelps) {
