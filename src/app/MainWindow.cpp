@@ -20,7 +20,6 @@
 #include "core/TextListFile.h"
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
-#include "shell/QtServices.h"
 #include "shell/SystemMenuColors.h"
 #include "shell/WindowPlacement.h"
 #include "shell/widgets/Controls3D.h"
@@ -545,13 +544,9 @@ void MainWindow::showMenuInstructions() {
                           kInstructionsMissingText);
     return;
   }
-  // The real services show a text taller than the screen in a scrolling
-  // window instead of a message box that would run off the screen.
-  if (auto* real = dynamic_cast<shell::QtServices*>(&context_.services)) {
-    real->showLongText("Menu Screen Instructions", text);
-    return;
-  }
-  context_.services.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Menu Screen Instructions", text);
+  // A text taller than the screen opens in a scrolling window, not in a
+  // message box that would run off the screen.
+  context_.services.showLongText("Menu Screen Instructions", text);
 }
 
 void MainWindow::showAbout() {

@@ -39,6 +39,12 @@ class Services {
   virtual Answer ask(MessageIcon icon, MessageButtons buttons, const std::string& title,
                      const std::string& text, Answer defaultButton = Answer::Ok) = 0;
   // The input box; no value when the user cancels.
+  // Shows a text for reading (a help text) with an OK button: here as an
+  // information message; the desktop's services show a text taller than the
+  // screen in a scrolling window instead.
+  virtual void showLongText(const std::string& title, const std::string& text) {
+    ask(MessageIcon::Information, MessageButtons::Ok, title, text, Answer::Ok);
+  }
   virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                               const std::string& initial = {}) = 0;
   // The colour selection dialog; no value when the user cancels.

@@ -27,7 +27,7 @@ class QtServices : public core::Services {
   // Shows a text for reading (a help text) with an OK button: in an
   // information message box when all of it fits the screen, else whole in a
   // scrollable window of the screen's size.
-  void showLongText(const std::string& title, const std::string& text);
+  void showLongText(const std::string& title, const std::string& text) override;
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                       const std::string& initial) override;
   std::optional<core::Color> chooseColor(core::Color initial) override;

@@ -2,6 +2,8 @@
 // directory, with fake services answering every dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -491,6 +493,8 @@ TEST_F(MainWindowTest, MenuInstructionsShowTheFirstFieldOfTheHelpFile) {
   EXPECT_EQ(services.messages[0].title, "Menu Screen Instructions");
   EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Information);
   EXPECT_EQ(services.messages[0].text, "Line one\rLine two");
+  // Shown as a text for reading, which the desktop scrolls when it is long.
+  EXPECT_EQ(std::count(services.events.begin(), services.events.end(), "long-text:Menu Screen Instructions"), 1);
 }
 
 TEST_F(MainWindowTest, MissingInstructionsFileSaysSoAndCarriesOn) {
