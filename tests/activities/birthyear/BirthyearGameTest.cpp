@@ -32,6 +32,7 @@ constexpr const char* kNoYearText = "First Select Year for Input or Editing!";
 class BirthyearGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    services.strict = true;
     writeYearNotes(1950, {"Serious 1950", "Lighter 1950"});
     writeYearNotes(1960, {"Serious 1960", "Lighter 1960"});
     game.open();

@@ -19,6 +19,7 @@
 
 #include "FakeServices.h"
 #include "TempDataDir.h"
+#include "WindowLifetime.h"
 #include "activities/birthyear/BirthyearControlNames.h"
 #include "activities/birthyear/BirthyearWindow.h"
 #include "activities/birthyear/YearNotesFile.h"
@@ -347,6 +348,21 @@ TEST(BirthyearOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
   });
   birthyear::openBirthyearWindow(context);
   EXPECT_TRUE(sawWindow);
+}
+
+TEST(BirthyearLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  QWidget mainWindow;
+  shell::WindowContext context{services, state, &mainWindow};
+  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<BirthyearWindow*>(QApplication::activeModalWidget());
+      if (w) QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+    });
+    birthyear::openBirthyearWindow(context);
+  });
 }
 
 }  // namespace

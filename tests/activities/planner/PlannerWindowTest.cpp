@@ -26,6 +26,7 @@
 
 #include "FakeServices.h"
 #include "TempDataDir.h"
+#include "WindowLifetime.h"
 #include "activities/planner/PlannerControlNames.h"
 #include "activities/planner/PlannerTexts.h"
 #include "activities/planner/PlannerWindow.h"
@@ -442,6 +443,21 @@ TEST_F(ReminderPanelTest, CloseHidesThePanel) {
   QTest::mouseClick(panel->findChild<QPushButton*>(names::kReminderClose), Qt::LeftButton);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(plannerOpened, 0);
+}
+
+TEST(PlannerLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  QWidget mainWindow;
+  shell::WindowContext context{services, state, &mainWindow};
+  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<planner::PlannerWindow*>(QApplication::activeModalWidget());
+      if (w) QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+    });
+    planner::openPlannerWindow(context);
+  });
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class ThoughtsGameTest : public ::testing::Test {
     openWithoutFile(kind);
   }
   void openWithoutFile(ThoughtsKind kind) {
+    services.strict = true;
     state.thoughtsKind = kind;
     game = std::make_unique<ThoughtsGame>(services, state, platform);
     game->subscribe([this](const ThoughtsView& v) { published.push_back(v); });
