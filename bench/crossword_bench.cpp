@@ -13,34 +13,11 @@
 
 #include "activities/crossword/CrosswordPuzzle.h"
 #include "activities/crossword/CrosswordWindow.h"
-#include "core/Services.h"
+#include "SilentServices.h"
 
 namespace {
 
-// Services that answer every message at once and never wait.
-class SilentServices : public core::Services {
- public:
-  core::Answer ask(core::MessageIcon, core::MessageButtons, const std::string&, const std::string&,
-                   core::Answer) override {
-    return core::Answer::Ok;
-  }
-  std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<core::Color> chooseColor(core::Color) override { return std::nullopt; }
-  core::Color buttonFaceColor() override { return core::kLightGrey; }
-  void beep() override {}
-  bool playWavAndWait(const std::string&) override { return true; }
-  void setPointer(core::Pointer shape) override { pointer_ = shape; }
-  core::Pointer pointer() const override { return pointer_; }
-  core::ClockTime now() override { return {}; }
-  void waitUntil(const core::ClockTime&) override {}
-  double random() override { return 0; }
-  void reseedRandomFromClock() override {}
-
- private:
-  core::Pointer pointer_ = core::Pointer::Normal;
-};
+using bench_support::SilentServices;
 
 struct Fixture {
   SilentServices services;

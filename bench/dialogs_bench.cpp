@@ -14,7 +14,7 @@
 
 #include "content/HelpTexts.h"
 #include "content/InstructionTexts.h"
-#include "core/Services.h"
+#include "SilentServices.h"
 #include "shell/HelpTextWindow.h"
 #include "shell/InstructionsWindow.h"
 #include "shell/PrintOptionsDialog.h"
@@ -23,31 +23,7 @@
 
 namespace {
 
-// Services that answer every message at once and never wait: nothing here
-// may block on the user.
-class SilentServices : public core::Services {
- public:
-  core::Answer ask(core::MessageIcon, core::MessageButtons, const std::string&, const std::string&,
-                   core::Answer) override {
-    return core::Answer::Ok;
-  }
-  std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<core::Color> chooseColor(core::Color) override { return std::nullopt; }
-  core::Color buttonFaceColor() override { return core::kLightGrey; }
-  void beep() override {}
-  bool playWavAndWait(const std::string&) override { return true; }
-  void setPointer(core::Pointer shape) override { pointer_ = shape; }
-  core::Pointer pointer() const override { return pointer_; }
-  core::ClockTime now() override { return {}; }
-  void waitUntil(const core::ClockTime&) override {}
-  double random() override { return 0; }
-  void reseedRandomFromClock() override {}
-
- private:
-  core::Pointer pointer_ = core::Pointer::Normal;
-};
+using bench_support::SilentServices;
 
 struct Fixture {
   SilentServices services;

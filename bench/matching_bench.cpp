@@ -9,39 +9,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
-#include <random>
 
 #include "activities/matching/MatchingGame.h"
 #include "activities/matching/MatchingWindow.h"
-#include "core/Services.h"
+#include "SilentServices.h"
 
 namespace {
 
-// Services that answer at once, never wait, and draw from a seeded generator.
-class SilentServices : public core::Services {
- public:
-  core::Answer ask(core::MessageIcon, core::MessageButtons, const std::string&, const std::string&,
-                   core::Answer) override {
-    return core::Answer::Ok;
-  }
-  std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<core::Color> chooseColor(core::Color) override { return std::nullopt; }
-  core::Color buttonFaceColor() override { return core::kLightGrey; }
-  void beep() override {}
-  bool playWavAndWait(const std::string&) override { return true; }
-  void setPointer(core::Pointer shape) override { pointer_ = shape; }
-  core::Pointer pointer() const override { return pointer_; }
-  core::ClockTime now() override { return {}; }
-  void waitUntil(const core::ClockTime&) override {}
-  double random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); }
-  void reseedRandomFromClock() override {}
-
- private:
-  core::Pointer pointer_ = core::Pointer::Normal;
-  std::mt19937_64 generator_{2026};
-};
+using bench_support::SilentServices;
 
 struct Fixture {
   SilentServices services;

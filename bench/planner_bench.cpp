@@ -14,37 +14,17 @@
 #include "activities/planner/PlannerFile.h"
 #include "activities/planner/PlannerWindow.h"
 #include "activities/planner/ReminderPanel.h"
-#include "core/Services.h"
+#include "SilentServices.h"
 #include "shell/widgets/Panel3D.h"
 
 namespace {
 
-// Services that answer at once and never wait; the clock stands on a day
-// the benchmarks fill.
-class SilentServices : public core::Services {
- public:
-  core::Answer ask(core::MessageIcon, core::MessageButtons, const std::string&, const std::string&,
-                   core::Answer) override {
-    return core::Answer::No;
+// Questions are answered No; the clock stands on the day the benchmarks fill.
+struct PlannerServices : bench_support::SilentServices {
+  PlannerServices() {
+    answer = core::Answer::No;
+    today = {2026, 10, 15, 9, 0, 0, 0};
   }
-  std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<core::Color> chooseColor(core::Color) override { return std::nullopt; }
-  core::Color buttonFaceColor() override { return core::kLightGrey; }
-  void beep() override {}
-  bool playWavAndWait(const std::string&) override { return true; }
-  void setPointer(core::Pointer shape) override { pointer_ = shape; }
-  core::Pointer pointer() const override { return pointer_; }
-  core::ClockTime now() override { return today; }
-  void waitUntil(const core::ClockTime&) override {}
-  double random() override { return 0; }
-  void reseedRandomFromClock() override {}
-
-  core::ClockTime today{2026, 10, 15, 9, 0, 0, 0};
-
- private:
-  core::Pointer pointer_ = core::Pointer::Normal;
 };
 
 planner::SlotTexts fullSlots(const std::string& stem, std::size_t length) {
@@ -90,7 +70,7 @@ void PlannerListFullMonth(benchmark::State& state) {
 void ReminderAtStartUp(benchmark::State& state) {
   auto folder = dataFolder(false);
   if (state.range(0) == 1) planner::writeDay({2026, 10, 15}, {}, fullSlots("Activity ", 45));
-  SilentServices services;
+  PlannerServices services;
   QWidget mainWindow;
   for (auto _ : state) {
     QElapsedTimer timer;
@@ -107,7 +87,7 @@ void ReminderAtStartUp(benchmark::State& state) {
 void PlannerWindowOpen(benchmark::State& state) {
   auto folder = dataFolder(false);
   planner::writeDay({2026, 10, 15}, fullSlots("8:", 8), fullSlots("Activity ", 45));
-  SilentServices services;
+  PlannerServices services;
   core::ProgramState programState;
   shell::WindowContext context{services, programState, nullptr};
   for (auto _ : state) {
