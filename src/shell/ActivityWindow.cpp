@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/ActivityGame.h"
 #include "core/OpenDataFile.h"
@@ -73,6 +75,22 @@ void ActivityWindow::holdDuringDialogs(QTimer& timer) { heldTimers_.emplace_back
 void ActivityWindow::useOptionsMenu(QMenu& menu) {
   installOptionsPopup(*this, menu);
   connect(&menu, &QMenu::aboutToShow, this, [this] { followActivityWindow(*this, context_); });
+}
+
+ActivityWindow::MenuBarAndClient ActivityWindow::addMenuBarAndClient() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+  auto* client = new QWidget(this);
+  layout->addWidget(client);
+  return {menuBar, client};
+}
+
+void ActivityWindow::fitAroundAndPlace(QWidget& mainPanel, const QMenuBar& menuBar, int upTwips, int leftTwips) {
+  // Room for the panel and the menu bar, with 16 pixels to spare each way.
+  resize(mainPanel.width() + 16, mainPanel.height() + menuBar.sizeHint().height() + 16);
+  placeOverMain(*this, mainPanel, context(), upTwips, leftTwips);
 }
 
 void ActivityWindow::openShared(DialogMember replacement, void (*real)(WindowContext&)) {

@@ -15,6 +15,7 @@
 #include "shell/WindowContext.h"
 
 class QMenu;
+class QMenuBar;
 class QTimer;
 
 namespace core {
@@ -58,6 +59,17 @@ class ActivityWindow : public QDialog {
   void holdDuringDialogs(QTimer& timer);
   // The right-button pop-up of the window's "&Options" menu.
   void useOptionsMenu(QMenu& menu);
+
+  // The frame of a window laid out by position: the menu bar on top and,
+  // below it, the client area that holds the window's panels.
+  struct MenuBarAndClient {
+    QMenuBar* menuBar;
+    QWidget* client;
+  };
+  MenuBarAndClient addMenuBarAndClient();
+  // Sizes the window around its main panel and the menu bar, then places it
+  // over the main window, shifted up and left by the given twips.
+  void fitAroundAndPlace(QWidget& mainPanel, const QMenuBar& menuBar, int upTwips, int leftTwips);
 
   // The shared dialogs, each run as a dialog of this window (runDialog).
   void openInstructions(int page);

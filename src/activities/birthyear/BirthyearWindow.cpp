@@ -15,14 +15,12 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include "activities/birthyear/BirthyearControlNames.h"
 #include "activities/birthyear/NoteText.h"
 #include "activities/birthyear/YearNotesFile.h"
 #include "content/HelpTexts.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/Panel3D.h"
 
 namespace birthyear {
@@ -135,8 +133,7 @@ BirthyearWindow::BirthyearWindow(shell::WindowContext& context)
   createMenus();
   useOptionsMenu(*optionsMenu_);
 
-  resize(mainPanel_->width() + 16, mainPanel_->height() + menuBar_->sizeHint().height() + 16);
-  shell::placeOverMain(*this, *mainPanel_, context, kPlacementUp, kPlacementLeftShift);
+  fitAroundAndPlace(*mainPanel_, *menuBar_, kPlacementUp, kPlacementLeftShift);
 
   game_.subscribe([this](const BirthyearView& view) { render(view); });
   start(game_);
@@ -156,12 +153,9 @@ BirthyearWindow::~BirthyearWindow() {
 // ---- building the window ----
 
 void BirthyearWindow::createPanels() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  menuBar_ = new QMenuBar(this);
-  layout->setMenuBar(menuBar_);
-  client_ = new QWidget(this);
-  layout->addWidget(client_);
+  const MenuBarAndClient bars = addMenuBarAndClient();
+  menuBar_ = bars.menuBar;
+  client_ = bars.client;
 
   mainPanel_ = makePanel(client_, names::kMainPanel, {0, 0, 880, 56 + kDisplayHeight + 8});
   titlePanel_ = makePanel(mainPanel_, names::kTitlePanel, {8, 8, 864, 40});

@@ -16,12 +16,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "activities/crossword/CrosswordControlNames.h"
 #include "content/InstructionTexts.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/ChoiceGroup.h"
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
@@ -184,8 +182,7 @@ CrosswordWindow::CrosswordWindow(shell::WindowContext& context)
   watchControls();
   useOptionsMenu(*optionsMenu_);
 
-  resize(mainPanel_->width() + 16, mainPanel_->height() + menuBar_->sizeHint().height() + 16);
-  shell::placeOverMain(*this, *mainPanel_, context, kPlacementUp, kPlacementLeftShift);
+  fitAroundAndPlace(*mainPanel_, *menuBar_, kPlacementUp, kPlacementLeftShift);
 
   game_.subscribe([this](const CrosswordView& view) { render(view); });
   start(game_);
@@ -196,12 +193,9 @@ CrosswordWindow::~CrosswordWindow() { game_.subscribe(nullptr); }
 // ---- building the window ----
 
 void CrosswordWindow::createPuzzleArea() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  menuBar_ = new QMenuBar(this);
-  layout->setMenuBar(menuBar_);
-  client_ = new QWidget(this);
-  layout->addWidget(client_);
+  const MenuBarAndClient bars = addMenuBarAndClient();
+  menuBar_ = bars.menuBar;
+  client_ = bars.client;
 
   mainPanel_ = makePanel(client_, names::kMainPanel, twipRect(0, 0, kMainWidth, kMainHeight));
   puzzlePanel_ = makePanel(mainPanel_, names::kPuzzlePanel, twipRect(120, 120, 6400, 4420));

@@ -6,12 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "activities/hangman/HangmanControlNames.h"
 #include "activities/hangman/HangmanPicture.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/ChoiceGroup.h"
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
@@ -61,8 +59,7 @@ HangmanWindow::HangmanWindow(shell::WindowContext& context)
   // The window sees every key press first, as letters are typed anywhere in it.
   qApp->installEventFilter(this);
 
-  resize(mainPanel_->width() + 16, mainPanel_->height() + menuBar_->sizeHint().height() + 16);
-  shell::placeOverMain(*this, *mainPanel_, context, kPlacementUp, kPlacementLeftShift);
+  fitAroundAndPlace(*mainPanel_, *menuBar_, kPlacementUp, kPlacementLeftShift);
 
   game_.subscribe([this](const HangmanView& view) { render(view); });
   start(game_);
@@ -76,12 +73,9 @@ HangmanWindow::~HangmanWindow() {
 // ---- building the window ----
 
 void HangmanWindow::createPanels() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  menuBar_ = new QMenuBar(this);
-  layout->setMenuBar(menuBar_);
-  client_ = new QWidget(this);
-  layout->addWidget(client_);
+  const MenuBarAndClient bars = addMenuBarAndClient();
+  menuBar_ = bars.menuBar;
+  client_ = bars.client;
 
   mainPanel_ = makePanel(client_, names::kMainPanel, {0, 0, 660, 420});
   drawing_ = new DrawingPanel(mainPanel_);

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "activities/matching/CardPicture.h"
 #include "activities/matching/FamilyNamesWindow.h"
@@ -156,12 +155,9 @@ MatchingWindow::~MatchingWindow() {
 // ---- building the window ----
 
 void MatchingWindow::createBoard() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  menuBar_ = new QMenuBar(this);
-  layout->setMenuBar(menuBar_);
-  client_ = new QWidget(this);
-  layout->addWidget(client_);
+  const MenuBarAndClient bars = addMenuBarAndClient();
+  menuBar_ = bars.menuBar;
+  client_ = bars.client;
 
   board_ = makePanel(client_, names::kBoard, {0, 0, px(kBoardWidth[level_ - 1]), px(kBoardHeight[level_ - 1])});
   const QFont wordFont = boldFont(font(), 9);

@@ -16,7 +16,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "activities/planner/PlannerControlNames.h"
 #include "activities/planner/PlannerTexts.h"
@@ -24,7 +23,6 @@
 #include "shell/PrinterServices.h"
 #include "shell/Printing.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -130,8 +128,7 @@ PlannerWindow::PlannerWindow(shell::WindowContext& context, shell::PrinterServic
   connect(clockTimer_, &QTimer::timeout, this, [this] { run([this] { game_.tickClock(); }); });
   clockTimer_->start();
 
-  resize(mainPanel_->width() + 16, mainPanel_->height() + menuBar_->sizeHint().height() + 16);
-  shell::placeOverMain(*this, *mainPanel_, context, kPlacementUp, kPlacementLeftShift);
+  fitAroundAndPlace(*mainPanel_, *menuBar_, kPlacementUp, kPlacementLeftShift);
 
   game_.subscribe([this](const PlannerView& view) { render(view); });
   start(game_);
@@ -145,12 +142,9 @@ PlannerWindow::~PlannerWindow() {
 // ---- building the window ----
 
 void PlannerWindow::createPanels() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  menuBar_ = new QMenuBar(this);
-  layout->setMenuBar(menuBar_);
-  client_ = new QWidget(this);
-  layout->addWidget(client_);
+  const MenuBarAndClient bars = addMenuBarAndClient();
+  menuBar_ = bars.menuBar;
+  client_ = bars.client;
 
   mainPanel_ = makePanel(client_, names::kMainPanel, {0, 0, 760, 566});
   mainPanel_->setAccessibleName("The Daily Planner");

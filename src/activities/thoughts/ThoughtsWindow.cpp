@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "activities/thoughts/ThoughtsControlNames.h"
 #include "activities/thoughts/ThoughtsInstructionsWindow.h"
@@ -166,12 +165,9 @@ ThoughtsWindow::ThoughtsWindow(shell::WindowContext& context, shell::PrinterServ
 ThoughtsWindow::~ThoughtsWindow() { game_->subscribe(nullptr); }
 
 void ThoughtsWindow::createPanels() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  menuBar_ = new QMenuBar(this);
-  layout->setMenuBar(menuBar_);
-  client_ = new QWidget(this);
-  layout->addWidget(client_);
+  const MenuBarAndClient bars = addMenuBarAndClient();
+  menuBar_ = bars.menuBar;
+  client_ = bars.client;
 
   const bool general = game_->kind() == ThoughtsKind::General;
   const core::Color frame = general ? buttonFace_ : kHumorousFramePanelColor;

@@ -6,12 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "activities/tictactoe/TicTacToeControlNames.h"
 #include "content/InstructionTexts.h"
 #include "shell/QtBridge.h"
-#include "shell/WindowPlacement.h"
 #include "shell/widgets/ChoiceGroup.h"
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
@@ -90,8 +88,7 @@ TicTacToeWindow::TicTacToeWindow(shell::WindowContext& context)
   createMenus();
   useOptionsMenu(*optionsMenu_);
 
-  resize(mainPanel_->width() + 16, mainPanel_->height() + menuBar_->sizeHint().height() + 16);
-  shell::placeOverMain(*this, *mainPanel_, context, kPlacementUp, kPlacementLeftShift);
+  fitAroundAndPlace(*mainPanel_, *menuBar_, kPlacementUp, kPlacementLeftShift);
 
   game_.subscribe([this](const TicTacToeView& view) { render(view); });
   start(game_);
@@ -102,12 +99,9 @@ TicTacToeWindow::~TicTacToeWindow() { game_.subscribe(nullptr); }
 // ---- building the window ----
 
 void TicTacToeWindow::createBoard() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  menuBar_ = new QMenuBar(this);
-  layout->setMenuBar(menuBar_);
-  client_ = new QWidget(this);
-  layout->addWidget(client_);
+  const MenuBarAndClient bars = addMenuBarAndClient();
+  menuBar_ = bars.menuBar;
+  client_ = bars.client;
 
   mainPanel_ = makePanel(client_, names::kMainPanel, {0, 0, kMainWidth, kMainHeight});
   for (int i = 0; i < kSquareCount; ++i) {
