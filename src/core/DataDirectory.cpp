@@ -31,7 +31,8 @@ bool writeAll(int fd, const char* bytes, ssize_t count) {
   return true;
 }
 
-// The whole of `from` in `to`, flushed to disk; false on any error.
+// The whole of `from` in `to`; false on any error. Not yet flushed: the
+// caller flushes every copy at once (flushFileSystem).
 bool copyWhole(const fs::path& from, const fs::path& to) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
@@ -52,12 +53,30 @@ bool copyWhole(const fs::path& from, const fs::path& to) {
       break;
     }
   }
-  // A full disk can show itself only when the data reaches it.
-  if (ok && ::fsync(out) != 0) ok = false;
   if (::close(out) != 0) ok = false;
   ::close(in);
   return ok;
 }
+
+// The data folder's file system, opened before the copies are written so
+// that flushing it reports any write-back failure among them.
+class FileSystemFlush {
+ public:
+  explicit FileSystemFlush(const fs::path& dir) : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~FileSystemFlush() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileSystemFlush(const FileSystemFlush&) = delete;
+  FileSystemFlush& operator=(const FileSystemFlush&) = delete;
+
+  // One flush for all the copies, however many: a flush per file would make
+  // the first start wait for the disk once per shipped file. A full disk
+  // can show itself only when the data reaches it.
+  bool flush() const { return fd_ >= 0 && ::syncfs(fd_) == 0; }
+
+ private:
+  int fd_;
+};
 
 enum class Placed { Yes, TargetExists, Failed };
 
@@ -91,16 +110,35 @@ SeedResult prepareDataDirectory(const fs::path& dataDir, const fs::path& shipped
     return result;
   }
   if (!shippedDir.empty() && fs::is_directory(shippedDir, ec)) {
+    // Every missing file is copied under a temporary name, all copies are
+    // flushed to disk together, and only then renamed into place: a file
+    // under its real name is always whole, even after a power cut.
+    struct Copy {
+      std::string name;
+      fs::path temporary;
+      fs::path target;
+    };
+    std::vector<Copy> copies;
+    const FileSystemFlush fileSystem(dataDir);
     for (const auto& entry : fs::directory_iterator(shippedDir, ec)) {
       if (!entry.is_regular_file(ec)) continue;
       std::string name = entry.path().filename().string();
       fs::path target = dataDir / name;
       if (fs::exists(fs::symlink_status(target, ec))) continue;
       fs::path temporary = temporaryNameFor(target);
-      Placed placed = copyWhole(entry.path(), temporary) ? placeWithoutOverwriting(temporary, target) : Placed::Failed;
-      if (placed != Placed::Yes) ::unlink(temporary.c_str());
-      if (placed == Placed::Yes) result.copied.push_back(name);
-      if (placed == Placed::Failed) result.notCopied.push_back(name);
+      if (copyWhole(entry.path(), temporary)) {
+        copies.push_back({std::move(name), std::move(temporary), std::move(target)});
+      } else {
+        ::unlink(temporary.c_str());
+        result.notCopied.push_back(std::move(name));
+      }
+    }
+    const bool flushed = copies.empty() || fileSystem.flush();
+    for (const Copy& copy : copies) {
+      Placed placed = flushed ? placeWithoutOverwriting(copy.temporary, copy.target) : Placed::Failed;
+      if (placed != Placed::Yes) ::unlink(copy.temporary.c_str());
+      if (placed == Placed::Yes) result.copied.push_back(copy.name);
+      if (placed == Placed::Failed) result.notCopied.push_back(copy.name);
     }
   }
   fs::current_path(dataDir, ec);
