@@ -38,8 +38,9 @@ struct ColorChoice {
   bool systemDefault;
 };
 
-// Steps 1 to 4: the three-way question under `title`, then the colour dialog
-// on Yes. No value on Cancel or a cancelled dialog.
+// Asks whether to pick a new colour or take the system default (Yes / No /
+// Cancel under `title`); Yes opens the colour dialog on `current`, No gives
+// the desktop's button-face colour. No value on Cancel or a cancelled dialog.
 std::optional<ColorChoice> askNewOrDefaultColor(Services& services, const std::string& title, Color current);
 
 class PanelColorPrompt {

@@ -16,9 +16,9 @@
 namespace shell {
 namespace {
 
-// Positions from the original window, in twips. The original heights count
-// the title bar and borders; the OK button's top was 1000 twips above that
-// outer bottom edge, which leaves this much below it inside the window.
+// The window's layout, in twips. Its heights are outer heights (title bar and
+// borders included); the OK button's top sits 1000 twips above that outer
+// bottom edge, which leaves kBelowOkTwips under the button inside the window.
 constexpr int kOkAboveBottomTwips = 1000;
 constexpr int kBelowOkTwips = 225;
 constexpr int kButtonHeightTwips = 435;
@@ -133,7 +133,7 @@ void HelpTextWindow::loadBirthyearPage() {
   }
   core::closeAllFiles();
 
-  // Each area starts where the original had it, or lower when the text
+  // Each area starts at its place in the layout, or lower when the text
   // above needs the room: every text is shown whole, never cut off.
   std::array<int, 5> tops{};
   int bottom = 0;

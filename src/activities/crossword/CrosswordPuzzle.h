@@ -47,10 +47,12 @@ std::string puzzleFileName(Level level, int number);
 std::optional<int> leadingNumber(const std::string& text);
 
 struct ClueEntry {
-  std::string number;  // as written in the file
+  // Kept as text: the clue list shows the number unchanged ("7"), and
+  // numberValue() gives the whole number that cell numbering compares.
+  std::string number;
   std::string answer;
   std::string clue;
-  std::string startCell;  // as written in the file
+  std::string startCell;  // text, read as a whole number by start()
 
   int numberValue() const { return leadingNumber(number).value_or(0); }
   int start() const { return leadingNumber(startCell).value_or(-1); }

@@ -128,7 +128,8 @@ void ScramblerInstructionsWindow::showDemoLevel(int level) {
 
 void ScramblerInstructionsWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // The percent text centred on the gauge, with the design's 30 and 75 twips.
+  // The percent text near the gauge's centre: 30 twips right of it and 75
+  // twips below, kept inside the gauge.
   int left = gauge_->width() / 2 - gaugeText_->width() / 2 + shell::px(30);
   int top = std::min(gauge_->height() / 2 + shell::px(75), gauge_->height() - gaugeText_->height());
   gaugeText_->move(left, top);

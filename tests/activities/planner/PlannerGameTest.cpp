@@ -403,7 +403,7 @@ TEST_F(PlannerGameTest, PrintoutsAreMadeReadyOnlyWithSomethingToPrint) {
 
   game.editField(activity(0), "Party");
   services.colorAnswers = {std::nullopt};
-  game.chooseTextColor();  // cancelled: the design colour stays
+  game.chooseTextColor();  // cancelled: the built-in text colour stays
   EXPECT_TRUE(game.preparePrint(planner::PrintoutKind::Day, printer, "MS Sans Serif"));
   EXPECT_EQ(state.print.fontName, "Times New Roman");
   EXPECT_EQ(state.print.fontSize, "12");
