@@ -1,48 +1,20 @@
 // Birthyear Information offscreen: opening the window to shown (building
 // the cost chart from its file included), and choosing a year in the year
 // box (Enter: reading the record and showing both notes).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <memory>
 
+#include "OffscreenBench.h"
 #include "activities/birthyear/BirthyearControlNames.h"
 #include "activities/birthyear/BirthyearWindow.h"
-#include "SilentServices.h"
 
 namespace {
 
-using bench_support::SilentServices;
-
-struct Fixture {
-  SilentServices services;
-  core::ProgramState state;
-  shell::WindowContext context{services, state, nullptr};
-};
-
-Fixture& fixture() {
-  static Fixture f;
-  return f;
-}
+using bench_support::fixture;
 
 void OpenWindow(benchmark::State& state) {
-  for (auto _ : state) {
-    QElapsedTimer timer;
-    timer.start();
-    auto window = std::make_unique<birthyear::BirthyearWindow>(fixture().context);
-    window->show();
-    QApplication::processEvents();
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    window.reset();
-    QApplication::processEvents();
-  }
+  bench_support::timeOpening(state, [] { return std::make_unique<birthyear::BirthyearWindow>(fixture().context); });
 }
 
 void ChooseYear(benchmark::State& state) {
@@ -70,28 +42,10 @@ void configure(benchmark::internal::Benchmark* b) {
 BENCHMARK(OpenWindow)->Apply(configure)->Iterations(20);
 BENCHMARK(ChooseYear)->Apply(configure)->Iterations(200);
 
-// A data directory like a user's: the shipped notes and cost chart.
-void prepareDataDirectory(const QTemporaryDir& dir) {
-  for (const char* name : {"Bhday1.FIL", "Cost1.Fil"}) {
-    QFile::copy(QDir(QUILLORA_SOURCE_DATA_DIR).filePath(name), dir.filePath(name));
-  }
-  QDir::setCurrent(dir.path());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir dataDir;
-  prepareDataDirectory(dataDir);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The first window of a process pays once for loading fonts and styles;
-  // a running program has already shown its main window.
-  birthyear::BirthyearWindow(fixture().context).show();
-  QApplication::processEvents();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  // A data folder like a user's: the shipped notes and cost chart.
+  return bench_support::runOffscreen(argc, argv, {"Bhday1.FIL", "Cost1.Fil"},
+                                     [] { return std::make_unique<birthyear::BirthyearWindow>(fixture().context); });
 }

@@ -1,34 +1,15 @@
 // Crossword Puzzles: reading a shipped puzzle file into a puzzle (target:
 // median under 1 ms), opening the window to shown, and switching the level,
 // which places all 144 cells again (each under 50 ms, offscreen).
-#include <benchmark/benchmark.h>
-
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
+#include "OffscreenBench.h"
 #include "activities/crossword/CrosswordPuzzle.h"
 #include "activities/crossword/CrosswordWindow.h"
-#include "SilentServices.h"
 
 namespace {
 
-using bench_support::SilentServices;
-
-struct Fixture {
-  SilentServices services;
-  core::ProgramState state;
-  shell::WindowContext context{services, state, nullptr};
-};
-
-Fixture& fixture() {
-  static Fixture f;
-  return f;
-}
+using bench_support::fixture;
 
 // Reads the twenty files of a level in turn; each iteration is one file.
 void ReadPuzzleFile(benchmark::State& state) {
@@ -44,19 +25,8 @@ void ReadPuzzleFile(benchmark::State& state) {
   }
 }
 
-// Construction to shown, with the first round of events; the window is
-// destroyed outside the timing.
 void OpenWindow(benchmark::State& state) {
-  for (auto _ : state) {
-    QElapsedTimer timer;
-    timer.start();
-    auto window = std::make_unique<crossword::CrosswordWindow>(fixture().context);
-    window->show();
-    QApplication::processEvents();
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    window.reset();
-    QApplication::processEvents();
-  }
+  bench_support::timeOpening(state, [] { return std::make_unique<crossword::CrosswordWindow>(fixture().context); });
 }
 
 QAction* menuItem(QWidget& window, const QString& caption) {
@@ -90,32 +60,9 @@ BENCHMARK(ReadPuzzleFile)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repeti
 BENCHMARK(OpenWindow)->Apply(configureWindow);
 BENCHMARK(SwitchLevel)->Apply(configureWindow);
 
-// A data directory like a user's: the forty shipped puzzles.
-void prepareDataDirectory(const QTemporaryDir& dir) {
-  const QDir source(QUILLORA_SOURCE_DATA_DIR);
-  for (const QString& name : source.entryList({"Cwpo*.Fil"}, QDir::Files)) {
-    QFile::copy(source.filePath(name), dir.filePath(name));
-  }
-  QDir::setCurrent(dir.path());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir dataDir;
-  prepareDataDirectory(dataDir);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The first window of a process pays once for loading fonts and styles;
-  // a running program has already shown its main window.
-  {
-    crossword::CrosswordWindow warmUp(fixture().context);
-    warmUp.show();
-    QApplication::processEvents();
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::runOffscreen(argc, argv, {"Cwpo*.Fil"},
+                                     [] { return std::make_unique<crossword::CrosswordWindow>(fixture().context); });
 }

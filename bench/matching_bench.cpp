@@ -1,33 +1,13 @@
 // The Matching Game: dealing a new game (the game object alone), and opening
 // either level's window to shown, offscreen. Each should take no noticeable
 // time (well under 50 ms).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
-
+#include "OffscreenBench.h"
 #include "activities/matching/MatchingGame.h"
 #include "activities/matching/MatchingWindow.h"
-#include "SilentServices.h"
 
 namespace {
 
-using bench_support::SilentServices;
-
-struct Fixture {
-  SilentServices services;
-  core::ProgramState state;
-  shell::WindowContext context{services, state, nullptr};
-};
-
-Fixture& fixture() {
-  static Fixture f;
-  return f;
-}
+using bench_support::fixture;
 
 // Dealing: Start on a fresh game of the level, pictures (the default) or a
 // word list.
@@ -46,19 +26,10 @@ void Deal(benchmark::State& state) {
 }
 
 // Construction (settings and family names read), show and the first round of
-// events; the window is destroyed outside the timing.
+// events.
 void OpenWindow(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    QElapsedTimer timer;
-    timer.start();
-    auto window = std::make_unique<matching::MatchingWindow>(fixture().context, level);
-    window->show();
-    QApplication::processEvents();
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    window.reset();
-    QApplication::processEvents();
-  }
+  bench_support::timeOpening(state, [level] { return std::make_unique<matching::MatchingWindow>(fixture().context, level); });
 }
 
 BENCHMARK(Deal)
@@ -75,29 +46,10 @@ BENCHMARK(OpenWindow)
     ->ReportAggregatesOnly(true)
     ->Iterations(20);
 
-// A data directory like a user's: the card pictures.
-void prepareDataDirectory(const QTemporaryDir& dir) {
-  for (int n = 1; n <= matching::kPictureCount; ++n) {
-    const QString name = QString::number(n) + ".ico";
-    QFile::copy(QDir(QUILLORA_SOURCE_DATA_DIR).filePath(name), dir.filePath(name));
-  }
-  QDir::setCurrent(dir.path());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir dataDir;
-  prepareDataDirectory(dataDir);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The first window of a process pays once for loading fonts and styles;
-  // a running program has already shown its main window.
-  matching::MatchingWindow(fixture().context, 1).show();
-  QApplication::processEvents();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  // A data folder like a user's: the card pictures.
+  return bench_support::runOffscreen(argc, argv, {"*.ico"},
+                                     [] { return std::make_unique<matching::MatchingWindow>(fixture().context, 1); });
 }

@@ -3,18 +3,10 @@
 // nothing), listing a full month, the start-up reminder the main window adds
 // (with and without a year file for today), and opening the planner window
 // to shown, offscreen.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <memory>
-
+#include "OffscreenBench.h"
 #include "activities/planner/PlannerFile.h"
 #include "activities/planner/PlannerWindow.h"
 #include "activities/planner/ReminderPanel.h"
-#include "SilentServices.h"
 #include "shell/widgets/Panel3D.h"
 
 namespace {
@@ -90,16 +82,7 @@ void PlannerWindowOpen(benchmark::State& state) {
   PlannerServices services;
   core::ProgramState programState;
   shell::WindowContext context{services, programState, nullptr};
-  for (auto _ : state) {
-    QElapsedTimer timer;
-    timer.start();
-    auto window = std::make_unique<planner::PlannerWindow>(context);
-    window->show();
-    QApplication::processEvents();
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    window.reset();
-    QApplication::processEvents();
-  }
+  bench_support::timeOpening(state, [&context] { return std::make_unique<planner::PlannerWindow>(context); });
 }
 
 BENCHMARK(PlannerReadDay)->ArgName("inMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -112,20 +95,6 @@ BENCHMARK(PlannerWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const QString start = QDir::currentPath();
-  // The first window of a process pays once for loading fonts and styles;
-  // a running program has already shown its main window.
-  {
-    QWidget warmUp;
-    warmUp.show();
-    QApplication::processEvents();
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  QDir::setCurrent(start);
-  return 0;
+  // Each benchmark makes the data folder it needs.
+  return bench_support::runOffscreen(argc, argv, {}, [] { return std::make_unique<QWidget>(); });
 }
