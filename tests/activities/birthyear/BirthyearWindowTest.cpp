@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WindowLifetime.h"
 #include "activities/birthyear/BirthyearControlNames.h"
@@ -32,6 +33,8 @@ using core::Answer;
 using shell::Panel3D;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
+using testing_support::clickControl;
+using testing_support::useModalWindow;
 
 namespace {
 
@@ -340,13 +343,11 @@ TEST(BirthyearOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
   FakeServices services;
   core::ProgramState state;
   shell::WindowContext context{services, state, nullptr};
-  bool sawWindow = false;
-  QTimer::singleShot(0, [&] {
-    auto* w = qobject_cast<BirthyearWindow*>(QApplication::activeModalWidget());
-    sawWindow = w != nullptr && w->isModal();
-    if (w) QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
-  });
-  birthyear::openBirthyearWindow(context);
+  const bool sawWindow = useModalWindow<BirthyearWindow>(
+      [&] { birthyear::openBirthyearWindow(context); },
+      [&](BirthyearWindow& w) {
+        clickControl(w, names::kExitButton);
+      });
   EXPECT_TRUE(sawWindow);
 }
 
@@ -357,11 +358,9 @@ TEST(BirthyearLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
   QWidget mainWindow;
   shell::WindowContext context{services, state, &mainWindow};
   testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<BirthyearWindow*>(QApplication::activeModalWidget());
-      if (w) QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+    useModalWindow<BirthyearWindow>([&] { birthyear::openBirthyearWindow(context); }, [&](BirthyearWindow& w) {
+      clickControl(w, names::kExitButton);
     });
-    birthyear::openBirthyearWindow(context);
   });
 }
 

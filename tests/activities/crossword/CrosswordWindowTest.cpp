@@ -18,6 +18,7 @@
 
 #include "CrosswordFixtures.h"
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
 #include "WindowLifetime.h"
@@ -32,10 +33,12 @@ using crossword::CrosswordWindow;
 using crossword::Level;
 using shell::Panel3D;
 using testing_support::FakeServices;
+using testing_support::TempDataDir;
+using testing_support::clickControl;
 using testing_support::findControl;
 using testing_support::findMenuItem;
 using testing_support::randomPicking;
-using testing_support::TempDataDir;
+using testing_support::useModalWindow;
 
 namespace {
 
@@ -438,15 +441,12 @@ TEST(CrosswordOpenerTest, OpensModallyAndLeavesNothingBehind) {
   shell::WindowContext context{services, state, &mainWindow};
   bool sawModal = false;
   testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<CrosswordWindow*>(QApplication::activeModalWidget());
-      if (w == nullptr) return;
-      sawModal = w->isModal();
+    useModalWindow<CrosswordWindow>([&] { crossword::openCrosswordWindow(context); }, [&](CrosswordWindow& w) {
+      sawModal = w.isModal();
       services.randomValues = {randomPicking(1, 20)};
-      QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
-      QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+      clickControl(w, names::kStartButton);
+      clickControl(w, names::kExitButton);
     });
-    crossword::openCrosswordWindow(context);
   });
   EXPECT_TRUE(sawModal);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WindowLifetime.h"
 #include "activities/hangman/HangmanPicture.h"
@@ -29,6 +30,8 @@ using hangman::HangmanWindow;
 using shell::Panel3D;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
+using testing_support::clickControl;
+using testing_support::useModalWindow;
 
 namespace {
 
@@ -336,13 +339,11 @@ TEST(HangmanOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
   FakeServices services;
   core::ProgramState state;
   shell::WindowContext context{services, state, nullptr};
-  bool sawWindow = false;
-  QTimer::singleShot(0, [&] {
-    auto* w = qobject_cast<HangmanWindow*>(QApplication::activeModalWidget());
-    sawWindow = w != nullptr && w->isModal();
-    if (w) QTest::mouseClick(w->findChild<QPushButton*>(hangman::names::kExitButton), Qt::LeftButton);
-  });
-  hangman::openHangmanWindow(context);
+  const bool sawWindow = useModalWindow<HangmanWindow>(
+      [&] { hangman::openHangmanWindow(context); },
+      [&](HangmanWindow& w) {
+        clickControl(w, hangman::names::kExitButton);
+      });
   EXPECT_TRUE(sawWindow);
 }
 
@@ -353,13 +354,10 @@ TEST(HangmanLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
   QWidget mainWindow;
   shell::WindowContext context{services, state, &mainWindow};
   testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<HangmanWindow*>(QApplication::activeModalWidget());
-      if (w == nullptr) return;
-      QTest::mouseClick(w->findChild<QPushButton*>(hangman::names::kStartButton), Qt::LeftButton);
-      QTest::mouseClick(w->findChild<QPushButton*>(hangman::names::kExitButton), Qt::LeftButton);
+    useModalWindow<HangmanWindow>([&] { hangman::openHangmanWindow(context); }, [&](HangmanWindow& w) {
+      clickControl(w, hangman::names::kStartButton);
+      clickControl(w, hangman::names::kExitButton);
     });
-    hangman::openHangmanWindow(context);
   });
 }
 

@@ -18,6 +18,7 @@
 #include <random>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WindowLifetime.h"
 #include "activities/matching/FamilyNamesFile.h"
@@ -32,8 +33,10 @@ using core::Answer;
 using matching::MatchingWindow;
 using shell::Panel3D;
 using testing_support::FakeServices;
-using testing_support::randomPicking;
 using testing_support::TempDataDir;
+using testing_support::clickControl;
+using testing_support::randomPicking;
+using testing_support::useModalWindow;
 
 namespace {
 
@@ -430,13 +433,10 @@ TEST(MatchingOpenerTest, OpensTheChosenLevelModallyAndReturnsOnExit) {
   core::ProgramState state;
   shell::WindowContext context{services, state, nullptr};
   QString title;
-  QTimer::singleShot(0, [&] {
-    auto* w = qobject_cast<MatchingWindow*>(QApplication::activeModalWidget());
-    if (w == nullptr) return;
-    title = w->windowTitle();
-    QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+  useModalWindow<MatchingWindow>([&] { matching::openMatchingLevel2(context); }, [&](MatchingWindow& w) {
+    title = w.windowTitle();
+    clickControl(w, names::kExitButton);
   });
-  matching::openMatchingLevel2(context);
   EXPECT_EQ(title, "Matching Game - Level 2");
   EXPECT_EQ(state.matchingLevel, 2);
 }
@@ -449,24 +449,17 @@ TEST(MatchingLifetimeTest, OpeningAndClosingBothWindowsLeavesNothingBehind) {
   shell::WindowContext context{services, state, &mainWindow};
   for (int level : {1, 2}) {
     testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-      QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<MatchingWindow*>(QApplication::activeModalWidget());
-        if (w == nullptr) return;
+      useModalWindow<MatchingWindow>([&] { matching::openMatchingWindow(context, level); }, [&](MatchingWindow& w) {
         services.randomValues.assign(400, 0.5);
-        QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
-        QTest::mouseClick(w->findChild<QPushButton*>(shell::arrayName(names::kCardBack, 1)), Qt::LeftButton);
-        QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+        clickControl(w, names::kStartButton);
+        clickControl(w, shell::arrayName(names::kCardBack, 1));
+        clickControl(w, names::kExitButton);
       });
-      matching::openMatchingWindow(context, level);
     });
   }
   testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    QTimer::singleShot(0, [&] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w == nullptr || w->objectName() != names::kNamesWindow) return;
-      QTest::mouseClick(w->findChild<QPushButton*>(names::kNamesExit), Qt::LeftButton);
-    });
-    matching::openFamilyNamesWindow(context);
+    useModalWindow<matching::FamilyNamesWindow>([&] { matching::openFamilyNamesWindow(context); },
+                                                [](matching::FamilyNamesWindow& w) { clickControl(w, names::kNamesExit); });
   });
 }
 

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WindowLifetime.h"
 #include "activities/planner/PlannerControlNames.h"
@@ -40,6 +41,8 @@ using planner::PlannerWindow;
 using shell::Panel3D;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
+using testing_support::clickControl;
+using testing_support::useModalWindow;
 namespace names = planner::names;
 
 namespace {
@@ -452,11 +455,11 @@ TEST(PlannerLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
   QWidget mainWindow;
   shell::WindowContext context{services, state, &mainWindow};
   testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<planner::PlannerWindow*>(QApplication::activeModalWidget());
-      if (w) QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
-    });
-    planner::openPlannerWindow(context);
+    useModalWindow<planner::PlannerWindow>(
+        [&] { planner::openPlannerWindow(context); },
+        [&](planner::PlannerWindow& w) {
+          clickControl(w, names::kExitButton);
+        });
   });
 }
 

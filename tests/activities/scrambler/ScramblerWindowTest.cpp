@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "ScramblerWordFiles.h"
 #include "TempDataDir.h"
 #include "WindowLifetime.h"
@@ -36,6 +37,8 @@ using testing_support::FakeServices;
 using testing_support::TempDataDir;
 using testing_support::findMenuItem;
 using shell::arrayName;
+using testing_support::clickControl;
+using testing_support::useModalWindow;
 
 namespace {
 
@@ -343,13 +346,10 @@ TEST_F(ScramblerWindowTest, OpeningAndClosingLeavesNothingBehind) {
   QWidget mainWindow;
   context.mainWindow = &mainWindow;
   testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<ScramblerWindow*>(QApplication::activeModalWidget());
-      if (w == nullptr) return;
-      QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
-      QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+    useModalWindow<ScramblerWindow>([&] { openWordScrambler(context); }, [&](ScramblerWindow& w) {
+      clickControl(w, names::kStartButton);
+      clickControl(w, names::kExitButton);
     });
-    openWordScrambler(context);
   });
 }
 

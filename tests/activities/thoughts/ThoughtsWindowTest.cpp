@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WindowLifetime.h"
 #include "activities/thoughts/ThoughtList.h"
@@ -39,8 +40,10 @@
 using core::Answer;
 using shell::Panel3D;
 using testing_support::FakeServices;
-using testing_support::randomPicking;
 using testing_support::TempDataDir;
+using testing_support::clickControl;
+using testing_support::randomPicking;
+using testing_support::useModalWindow;
 using thoughts::ThoughtsKind;
 using thoughts::ThoughtsWindow;
 
@@ -454,14 +457,11 @@ TEST(ThoughtsOpenerTest, OpensModallyAndLeavesNothingBehindWhenExitIsClicked) {
     state.thoughtsKind = kind;
     QStringList titles;
     testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-      QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<ThoughtsWindow*>(QApplication::activeModalWidget());
-        if (w == nullptr) return;
-        titles << w->windowTitle();
-        QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
-        QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+      useModalWindow<ThoughtsWindow>([&] { thoughts::openThoughtsWindow(context); }, [&](ThoughtsWindow& w) {
+        titles << w.windowTitle();
+        clickControl(w, names::kStartButton);
+        clickControl(w, names::kExitButton);
       });
-      thoughts::openThoughtsWindow(context);
     });
     ASSERT_FALSE(titles.isEmpty());
     EXPECT_EQ(titles.count(titles.front()), titles.size());

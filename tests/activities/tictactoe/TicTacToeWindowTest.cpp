@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "QuestionFiles.h"
 #include "TempDataDir.h"
 #include "WindowLifetime.h"
@@ -27,8 +28,10 @@
 using core::Answer;
 using shell::Panel3D;
 using testing_support::FakeServices;
-using testing_support::randomPicking;
 using testing_support::TempDataDir;
+using testing_support::clickControl;
+using testing_support::randomPicking;
+using testing_support::useModalWindow;
 using tictactoe::TicTacToeWindow;
 
 namespace {
@@ -343,13 +346,11 @@ TEST(TicTacToeOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
   FakeServices services;
   core::ProgramState state;
   shell::WindowContext context{services, state, nullptr};
-  bool sawWindow = false;
-  QTimer::singleShot(0, [&] {
-    auto* w = qobject_cast<TicTacToeWindow*>(QApplication::activeModalWidget());
-    sawWindow = w != nullptr && w->isModal();
-    if (w) QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
-  });
-  tictactoe::openTicTacToeWindow(context);
+  const bool sawWindow = useModalWindow<TicTacToeWindow>(
+      [&] { tictactoe::openTicTacToeWindow(context); },
+      [&](TicTacToeWindow& w) {
+        clickControl(w, names::kExitButton);
+      });
   EXPECT_TRUE(sawWindow);
 }
 
@@ -361,14 +362,11 @@ TEST(TicTacToeLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
   QWidget mainWindow;
   shell::WindowContext context{services, state, &mainWindow};
   testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<TicTacToeWindow*>(QApplication::activeModalWidget());
-      if (w == nullptr) return;
-      QTest::mouseClick(w->findChild<QPushButton*>(names::kStartButton), Qt::LeftButton);
-      QTest::mouseClick(w->findChild<Panel3D*>(shell::arrayName(names::kSquare, 4)), Qt::LeftButton);
-      QTest::mouseClick(w->findChild<QPushButton*>(names::kExitButton), Qt::LeftButton);
+    useModalWindow<TicTacToeWindow>([&] { tictactoe::openTicTacToeWindow(context); }, [&](TicTacToeWindow& w) {
+      clickControl(w, names::kStartButton);
+      clickControl(w, shell::arrayName(names::kSquare, 4));
+      clickControl(w, names::kExitButton);
     });
-    tictactoe::openTicTacToeWindow(context);
   });
 }
 
