@@ -140,9 +140,7 @@ void CrosswordGame::startNow() {
   resultsShown_ = viewingWords_ = selectFirstAcrossOnFocus_ = false;
   lastClickedCell_ = -1;
 
-  view_.startCaption = kNextCaption;
-  view_.startItemVisible = false;
-  view_.nextItemVisible = true;
+  view_.startedOnce = true;
   view_.startEnabled = view_.startItemEnabled = view_.nextItemEnabled = false;
   view_.checkEnabled = false;
   view_.framesEnabled = false;
@@ -219,9 +217,7 @@ void CrosswordGame::usePuzzle() {
     view_.checkEnabled = true;
     view_.viewWordsItemEnabled = true;
     view_.nextPuzzleItemEnabled = view_.usePuzzleItemEnabled = view_.nextItemEnabled = false;
-    view_.wordHelpOptionItemVisible = false;
-    view_.wordHelpItemVisible = true;
-    view_.wordHelpCaption = kWordHelpCaption;
+    view_.wordHelpInPlay = true;
     view_.choicePanelVisible = false;
     view_.information = "Start";
     view_.clueLineVisible = true;
@@ -243,10 +239,8 @@ void CrosswordGame::endGame() {
   view_.viewWordsItemEnabled = false;
   view_.checkEnabled = false;
   view_.nextPuzzleItemEnabled = view_.usePuzzleItemEnabled = false;
-  view_.wordHelpOptionItemVisible = true;
-  view_.wordHelpItemVisible = false;
+  view_.wordHelpInPlay = false;
   view_.wordHelpItemEnabled = false;
-  view_.wordHelpCaption = kWordHelpOptionCaption;
   view_.wordHelpButtonEnabled = true;
   view_.framesEnabled = true;
   view_.levelMenuEnabled = true;
@@ -324,7 +318,7 @@ void CrosswordGame::setHelps(bool up) {
 
 void CrosswordGame::pressWordHelpButton() {
   if (!view_.wordHelpButtonEnabled) return;
-  if (view_.wordHelpCaption == kWordHelpCaption) {
+  if (view_.wordHelpInPlay) {
     operation([this] { wordHelpNow(); });
   } else {
     openOptionPanel(OptionPanelSource::WordHelpButton);
@@ -688,10 +682,10 @@ void CrosswordGame::focusEntered(Control control) {
         if (phase_ == Phase::Playing && selected_.direction == Direction::Down) dropSelection();
         break;
       case Control::WordHelpButton:
-        view_.information = view_.wordHelpCaption == kWordHelpOptionCaption ? "Word Help Option" : "Word Help";
+        view_.information = view_.wordHelpInPlay ? "Word Help" : "Word Help Option";
         break;
       case Control::StartButton:
-        view_.information = view_.startCaption == kStartCaption ? kInformationPanelText : "Next Puzzle Button";
+        view_.information = view_.startedOnce ? "Next Puzzle Button" : kInformationPanelText;
         break;
       case Control::AcrossList:
       case Control::DownList:

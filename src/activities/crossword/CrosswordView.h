@@ -87,11 +87,21 @@ struct CrosswordView {
   std::array<ResultLine, 3> results{};
   bool smileyVisible = false;
 
+  // Two roles decide several captions and menu items at once: the first
+  // Start of an opening turns Start into Next for good, and during play the
+  // Word Help button and menu item give help instead of the option panel.
+  bool startedOnce = false;
+  bool wordHelpInPlay = false;
+  std::string startCaption() const { return startedOnce ? kNextCaption : kStartCaption; }
+  bool startItemVisible() const { return !startedOnce; }
+  bool nextItemVisible() const { return startedOnce; }
+  std::string wordHelpCaption() const { return wordHelpInPlay ? kWordHelpCaption : kWordHelpOptionCaption; }
+  bool wordHelpOptionItemVisible() const { return !wordHelpInPlay; }
+  bool wordHelpItemVisible() const { return wordHelpInPlay; }
+
   // Buttons.
-  std::string startCaption = kStartCaption;
   bool startEnabled = true;
   bool checkEnabled = false;  // button and menu item
-  std::string wordHelpCaption = kWordHelpOptionCaption;
   bool wordHelpButtonEnabled = true;
   bool choicePanelVisible = false;
   bool optionPanelVisible = false;
@@ -100,13 +110,9 @@ struct CrosswordView {
 
   // Menu items.
   bool levelMenuEnabled = true;
-  bool startItemVisible = true;
   bool startItemEnabled = true;
-  bool nextItemVisible = false;
   bool nextItemEnabled = false;
-  bool wordHelpOptionItemVisible = true;
   bool wordHelpOptionItemChecked = false;
-  bool wordHelpItemVisible = false;
   bool wordHelpItemEnabled = false;
   bool usePuzzleItemEnabled = false;
   bool nextPuzzleItemEnabled = false;

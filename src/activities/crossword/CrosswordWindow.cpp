@@ -550,10 +550,10 @@ void CrosswordWindow::renderInformation(const CrosswordView& view) {
 }
 
 void CrosswordWindow::renderCommands(const CrosswordView& view) {
-  startButton_->setText(QString::fromStdString(view.startCaption));
+  startButton_->setText(QString::fromStdString(view.startCaption()));
   startButton_->setEnabled(view.startEnabled);
   checkButton_->setEnabled(view.checkEnabled);
-  wordHelpButton_->setText(QString::fromStdString(view.wordHelpCaption));
+  wordHelpButton_->setText(QString::fromStdString(view.wordHelpCaption()));
   wordHelpButton_->setEnabled(view.wordHelpButtonEnabled);
 
   choicePanel_->setVisible(view.choicePanelVisible);
@@ -571,15 +571,15 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
 
   levelMenu_->menuAction()->setEnabled(view.levelMenuEnabled);
   checkItem_->setEnabled(view.checkEnabled);
-  wordHelpOptionItem_->setVisible(view.wordHelpOptionItemVisible);
+  wordHelpOptionItem_->setVisible(view.wordHelpOptionItemVisible());
   wordHelpOptionItem_->setChecked(view.wordHelpOptionItemChecked);
-  wordHelpItem_->setVisible(view.wordHelpItemVisible);
+  wordHelpItem_->setVisible(view.wordHelpItemVisible());
   wordHelpItem_->setEnabled(view.wordHelpItemEnabled);
   usePuzzleItem_->setEnabled(view.usePuzzleItemEnabled);
   nextPuzzleItem_->setEnabled(view.nextPuzzleItemEnabled);
-  startItem_->setVisible(view.startItemVisible);
+  startItem_->setVisible(view.startItemVisible());
   startItem_->setEnabled(view.startItemEnabled);
-  nextItem_->setVisible(view.nextItemVisible);
+  nextItem_->setVisible(view.nextItemVisible());
   nextItem_->setEnabled(view.nextItemEnabled);
   viewWordsItem_->setEnabled(view.viewWordsItemEnabled);
 }

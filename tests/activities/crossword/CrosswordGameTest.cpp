@@ -90,10 +90,10 @@ TEST_F(CrosswordGameTest, OpensIdleOnAnEmptyLevel1Grid) {
   EXPECT_FALSE(cell(104).shown);
   EXPECT_FALSE(cell(143).shown);
   EXPECT_EQ(cell(0), crossword::CellView{});
-  EXPECT_EQ(view.startCaption, "&Start");
+  EXPECT_EQ(view.startCaption(), "&Start");
   EXPECT_TRUE(view.startEnabled);
   EXPECT_FALSE(view.checkEnabled);
-  EXPECT_EQ(view.wordHelpCaption, "&Word Help Op");
+  EXPECT_EQ(view.wordHelpCaption(), "&Word Help Op");
   EXPECT_FALSE(view.resultsVisible);
   EXPECT_FALSE(view.choicePanelVisible);
 }
@@ -112,10 +112,10 @@ TEST_F(CrosswordGameTest, StartPaintsAPuzzleOfTheLevelAndOffersTheChoice) {
   EXPECT_EQ(view.acrossList, (std::vector<std::string>{"1 - A pet that purrs", "3 - A baked dish, with a crust"}));
   EXPECT_EQ(view.downList, (std::vector<std::string>{"1 - You drink tea from it", "2 - One of five on a foot"}));
 
-  EXPECT_EQ(view.startCaption, "&Next");
+  EXPECT_EQ(view.startCaption(), "&Next");
   EXPECT_FALSE(view.startEnabled);
-  EXPECT_FALSE(view.startItemVisible);
-  EXPECT_TRUE(view.nextItemVisible);
+  EXPECT_FALSE(view.startItemVisible());
+  EXPECT_TRUE(view.nextItemVisible());
   EXPECT_FALSE(view.nextItemEnabled);
   EXPECT_FALSE(view.checkEnabled);
   EXPECT_FALSE(view.framesEnabled);
@@ -194,9 +194,9 @@ TEST_F(CrosswordGameTest, UsePuzzleSelectsTheFirstAcrossClue) {
   EXPECT_EQ(game.helpsLeft(), 3);
   EXPECT_TRUE(view.wordHelpButtonEnabled);
   EXPECT_TRUE(view.wordHelpItemEnabled);
-  EXPECT_TRUE(view.wordHelpItemVisible);
-  EXPECT_FALSE(view.wordHelpOptionItemVisible);
-  EXPECT_EQ(view.wordHelpCaption, "&Word Help");
+  EXPECT_TRUE(view.wordHelpItemVisible());
+  EXPECT_FALSE(view.wordHelpOptionItemVisible());
+  EXPECT_EQ(view.wordHelpCaption(), "&Word Help");
   EXPECT_TRUE(view.checkEnabled);
   EXPECT_TRUE(view.viewWordsItemEnabled);
   EXPECT_FALSE(view.usePuzzleItemEnabled);
@@ -379,13 +379,13 @@ TEST_F(CrosswordGameTest, ACorrectGridEndsTheGameWithTheSmiley) {
   EXPECT_FALSE(view.entryVisible);
   // The end of a game: Start/Next back, Check and View Puzzle Words gone.
   EXPECT_TRUE(view.startEnabled);
-  EXPECT_EQ(view.startCaption, "&Next");
+  EXPECT_EQ(view.startCaption(), "&Next");
   EXPECT_EQ(focus(), FocusTarget::StartButton);
   EXPECT_FALSE(view.checkEnabled);
   EXPECT_FALSE(view.viewWordsItemEnabled);
-  EXPECT_TRUE(view.wordHelpOptionItemVisible);
-  EXPECT_FALSE(view.wordHelpItemVisible);
-  EXPECT_EQ(view.wordHelpCaption, "&Word Help Op");
+  EXPECT_TRUE(view.wordHelpOptionItemVisible());
+  EXPECT_FALSE(view.wordHelpItemVisible());
+  EXPECT_EQ(view.wordHelpCaption(), "&Word Help Op");
   EXPECT_TRUE(view.wordHelpButtonEnabled);
   EXPECT_TRUE(view.framesEnabled);
   EXPECT_TRUE(view.levelMenuEnabled);
@@ -729,7 +729,7 @@ TEST_F(CrosswordGameTest, ResetClearsTheGameAndThePuzzleCycles) {
   EXPECT_EQ(game.phase(), Phase::Idle);
   EXPECT_FALSE(game.picker().used(Level::One, 4));
   EXPECT_TRUE(game.view().acrossList.empty());
-  EXPECT_EQ(game.view().startCaption, "&Start");
+  EXPECT_EQ(game.view().startCaption(), "&Start");
   EXPECT_TRUE(game.confirmExit());
 }
 
