@@ -50,12 +50,6 @@ void setBold(QWidget* w, int pointSize = 0) {
   w->setFont(f);
 }
 
-Panel3D* makePanel(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* panel = new Panel3D(parent, name);
-  panel->setGeometry(geometry);
-  return panel;
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const char* name = nullptr) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(geometry);
@@ -157,14 +151,14 @@ void BirthyearWindow::createPanels() {
   menuBar_ = bars.menuBar;
   client_ = bars.client;
 
-  mainPanel_ = makePanel(client_, names::kMainPanel, {0, 0, 880, 56 + kDisplayHeight + 8});
-  titlePanel_ = makePanel(mainPanel_, names::kTitlePanel, {8, 8, 864, 40});
+  mainPanel_ = new Panel3D(client_, names::kMainPanel, {0, 0, 880, 56 + kDisplayHeight + 8});
+  titlePanel_ = new Panel3D(mainPanel_, names::kTitlePanel, {8, 8, 864, 40});
   titlePanel_->setCaption(std::string(kWindowTitleText));
   titlePanel_->setBackColor(buttonFace_);
   titlePanel_->setForeColor(kTitleColor);
   setBold(titlePanel_, 14);
 
-  displayArea_ = makePanel(mainPanel_, names::kDisplayArea, {208, 56, kDisplayWidth, kDisplayHeight});
+  displayArea_ = new Panel3D(mainPanel_, names::kDisplayArea, {208, 56, kDisplayWidth, kDisplayHeight});
   displayArea_->setBevel(Panel3D::Bevel::Inset, 1);
 }
 
@@ -195,7 +189,7 @@ void BirthyearWindow::createYearBox() {
 
 void BirthyearWindow::createNotePanels() {
   auto notePanel = [this](const char* panelName, const char* textName, int topTwips) {
-    auto* panel = makePanel(displayArea_, panelName,
+    auto* panel = new Panel3D(displayArea_, panelName,
                             {kNotePanelLeft, shell::px(topTwips), kNotePanelWidth, kNotePanelHeight});
     panel->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     panel->setForeColor(kTitleColor);
@@ -217,7 +211,7 @@ void BirthyearWindow::createNotePanels() {
 }
 
 void BirthyearWindow::createInputPanel() {
-  inputPanel_ = makePanel(displayArea_, names::kInputPanel,
+  inputPanel_ = new Panel3D(displayArea_, names::kInputPanel,
                           {kNotePanelLeft, shell::px(kInputPanelMiddleTop), kNotePanelWidth, kNotePanelHeight});
   inputPanel_->hide();
   for (auto [text, geometry] : {std::pair{"Input/Edit Year:", QRect(10, 8, 110, 20)},
@@ -260,7 +254,7 @@ void BirthyearWindow::createInputPanel() {
 }
 
 void BirthyearWindow::createChart() {
-  chartPanel_ = makePanel(displayArea_, names::kChartPanel, {0, 0, kDisplayWidth, kDisplayHeight});
+  chartPanel_ = new Panel3D(displayArea_, names::kChartPanel, {0, 0, kDisplayWidth, kDisplayHeight});
   chartPanel_->setCaption(std::string("Approximate Cost of Items for Years Shown!"));
   chartPanel_->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
   chartPanel_->setForeColor(kTitleColor);

@@ -107,12 +107,6 @@ constexpr const char* kHelpOptionText2 =
 
 QRect twipRect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
 
-Panel3D* makePanel(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* panel = new Panel3D(parent, name);
-  panel->setGeometry(geometry);
-  return panel;
-}
-
 QPushButton* makeButton(QWidget* parent, const char* caption, const char* name, const QRect& geometry) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
@@ -197,8 +191,8 @@ void CrosswordWindow::createPuzzleArea() {
   menuBar_ = bars.menuBar;
   client_ = bars.client;
 
-  mainPanel_ = makePanel(client_, names::kMainPanel, twipRect(0, 0, kMainWidth, kMainHeight));
-  puzzlePanel_ = makePanel(mainPanel_, names::kPuzzlePanel, twipRect(120, 120, 6400, 4420));
+  mainPanel_ = new Panel3D(client_, names::kMainPanel, twipRect(0, 0, kMainWidth, kMainHeight));
+  puzzlePanel_ = new Panel3D(mainPanel_, names::kPuzzlePanel, twipRect(120, 120, 6400, 4420));
 
   clueLine_ = new QLabel(puzzlePanel_);
   clueLine_->setObjectName(names::kClueLine);
@@ -261,12 +255,12 @@ void CrosswordWindow::createLists() {
 }
 
 void CrosswordWindow::createInformation() {
-  information_ = makePanel(mainPanel_, names::kInformation, twipRect(120, 4660, 3600, 2340));
+  information_ = new Panel3D(mainPanel_, names::kInformation, twipRect(120, 4660, 3600, 2340));
   information_->setBevel(Panel3D::Bevel::Inset, 2);
   information_->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
   const char* gaugeNames[3] = {"Correct", "Wrong", "Blank"};
   for (int k = 0; k < 3; ++k) {
-    auto* gauge = makePanel(information_, shell::arrayName(names::kGauge, k), twipRect(150 + k * 1120, 700, 1040, 460));
+    auto* gauge = new Panel3D(information_, shell::arrayName(names::kGauge, k), twipRect(150 + k * 1120, 700, 1040, 460));
     gauge->setAccessibleName(QString(gaugeNames[k]) + " gauge");
     gauge->setBevel(Panel3D::Bevel::Inset, 1);
     gauge->setBackColor(kWhite);
@@ -278,7 +272,7 @@ void CrosswordWindow::createInformation() {
   }
   const char* lineNames[3] = {names::kCorrectLine, names::kWrongLine, names::kBlankLine};
   for (int k = 0; k < 3; ++k) {
-    auto* line = makePanel(information_, lineNames[k], twipRect(150, 760 + k * 500, 3300, 440));
+    auto* line = new Panel3D(information_, lineNames[k], twipRect(150, 760 + k * 500, 3300, 440));
     line->setBevel(Panel3D::Bevel::None);
     setFontSize(line, 11, true);
     line->hide();
@@ -329,8 +323,8 @@ void CrosswordWindow::createFramesAndButtons() {
 }
 
 void CrosswordWindow::createChoicePanel() {
-  choicePanel_ = makePanel(mainPanel_, names::kChoicePanel, twipRect(120, 4660, 6400, 2340));
-  auto* caption = makePanel(choicePanel_, "choiceCaption", twipRect(60, 60, 3400, 2220));
+  choicePanel_ = new Panel3D(mainPanel_, names::kChoicePanel, twipRect(120, 4660, 6400, 2340));
+  auto* caption = new Panel3D(choicePanel_, "choiceCaption", twipRect(60, 60, 3400, 2220));
   caption->setBevel(Panel3D::Bevel::None);
   caption->setCaption(std::string(kChoiceCaption));
   setFontSize(caption, 8, true);
@@ -352,7 +346,7 @@ void CrosswordWindow::createChoicePanel() {
 }
 
 void CrosswordWindow::createOptionPanel() {
-  optionPanel_ = makePanel(mainPanel_, names::kOptionPanel, twipRect(120, 4660, 6400, 2340));
+  optionPanel_ = new Panel3D(mainPanel_, names::kOptionPanel, twipRect(120, 4660, 6400, 2340));
   optionPanel_->setAccessibleName("Word Help Option");
   auto addText = [this](const char* text, const QRect& geometry, double points, bool bold) {
     auto* label = new QLabel(text, optionPanel_);
@@ -365,7 +359,7 @@ void CrosswordWindow::createOptionPanel() {
   addText("Word Help Option", twipRect(150, 60, 4300, 300), 9, true)->setObjectName("optionPanelTitle");
   addText(kHelpOptionText1, twipRect(150, 380, 4300, 760), 8, false);
   addText(kHelpOptionText2, twipRect(150, 1160, 4300, 1140), 8, false);
-  helpsNumber_ = makePanel(optionPanel_, names::kHelpsNumber, twipRect(4600, 150, 1650, 560));
+  helpsNumber_ = new Panel3D(optionPanel_, names::kHelpsNumber, twipRect(4600, 150, 1650, 560));
   helpsNumber_->setBevel(Panel3D::Bevel::Inset, 2);
   helpsNumber_->setBackColor(kWhite);
   helpsNumber_->setForeColor(kLetterBlue);

@@ -35,12 +35,6 @@ void setBold(QWidget* w, int pointSize) {
   w->setFont(f);
 }
 
-Panel3D* makePanel(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* panel = new Panel3D(parent, name);
-  panel->setGeometry(geometry);
-  return panel;
-}
-
 }  // namespace
 
 HangmanWindow::HangmanWindow(shell::WindowContext& context)
@@ -77,23 +71,23 @@ void HangmanWindow::createPanels() {
   menuBar_ = bars.menuBar;
   client_ = bars.client;
 
-  mainPanel_ = makePanel(client_, names::kMainPanel, {0, 0, 660, 420});
+  mainPanel_ = new Panel3D(client_, names::kMainPanel, {0, 0, 660, 420});
   drawing_ = new DrawingPanel(mainPanel_);
   drawing_->move(8, 8);
 
-  message_ = makePanel(mainPanel_, names::kMessage, {340, 8, 312, 84});
+  message_ = new Panel3D(mainPanel_, names::kMessage, {340, 8, 312, 84});
   message_->setBevel(Panel3D::Bevel::Inset, 2);
   setBold(message_, 12);
-  letterPanel_ = makePanel(mainPanel_, names::kLetterPanel, {340, 100, 84, 84});
+  letterPanel_ = new Panel3D(mainPanel_, names::kLetterPanel, {340, 100, 84, 84});
   setBold(letterPanel_, 40);
   letterPanel_->hide();
 
-  auto* correctCaption = makePanel(mainPanel_, names::kWordsCorrectCaption, {432, 100, 140, 38});
+  auto* correctCaption = new Panel3D(mainPanel_, names::kWordsCorrectCaption, {432, 100, 140, 38});
   correctCaption->setCaption(std::string("Words Correct"));
-  wordsCorrect_ = makePanel(mainPanel_, names::kWordsCorrect, {576, 100, 76, 38});
-  auto* wrongCaption = makePanel(mainPanel_, names::kWordsWrongCaption, {432, 146, 140, 38});
+  wordsCorrect_ = new Panel3D(mainPanel_, names::kWordsCorrect, {576, 100, 76, 38});
+  auto* wrongCaption = new Panel3D(mainPanel_, names::kWordsWrongCaption, {432, 146, 140, 38});
   wrongCaption->setCaption(std::string("Words Wrong"));
-  wordsWrong_ = makePanel(mainPanel_, names::kWordsWrong, {576, 146, 76, 38});
+  wordsWrong_ = new Panel3D(mainPanel_, names::kWordsWrong, {576, 146, 76, 38});
   for (auto* counter : {correctCaption, wrongCaption, wordsCorrect_, wordsWrong_}) setBold(counter, 11);
   wordsCorrect_->setBevel(Panel3D::Bevel::Inset, 2);
   wordsWrong_->setBevel(Panel3D::Bevel::Inset, 2);
@@ -103,7 +97,7 @@ void HangmanWindow::createPanels() {
 
 void HangmanWindow::createLetters() {
   for (int i = 0; i < kLetterBoxCount; ++i) {
-    auto* box = makePanel(mainPanel_, shell::arrayName(names::kLetterBox, i), {8 + i * 25, 308, 23, 30});
+    auto* box = new Panel3D(mainPanel_, shell::arrayName(names::kLetterBox, i), {8 + i * 25, 308, 23, 30});
     box->setBevel(Panel3D::Bevel::Inset, 1);
     box->setBackColor(shell::fromQColor(QApplication::palette().color(QPalette::Base)));
     setBold(box, 14);
@@ -111,10 +105,10 @@ void HangmanWindow::createLetters() {
     letterBoxes_[i] = box;
   }
   // The level panel lies over the letter boxes; a click puts it away.
-  levelPanel_ = makePanel(mainPanel_, names::kLevelPanel, {8, 308, 323, 30});
+  levelPanel_ = new Panel3D(mainPanel_, names::kLevelPanel, {8, 308, 323, 30});
   connect(levelPanel_, &Panel3D::clicked, this, [this] { run([this] { game_.hideLevelPanel(); }); });
 
-  letterButtonPanel_ = makePanel(mainPanel_, names::kLetterButtonPanel, {8, 346, 644, 66});
+  letterButtonPanel_ = new Panel3D(mainPanel_, names::kLetterButtonPanel, {8, 346, 644, 66});
   for (int i = 0; i < kLetterCount; ++i) {
     auto* button = new QPushButton(QString(QChar('A' + i)), letterButtonPanel_);
     button->setObjectName(shell::arrayName(names::kLetterButton, i));

@@ -96,12 +96,6 @@ QFont boldFont(const QFont& base, qreal points) {
   return font;
 }
 
-Panel3D* makePanel(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* panel = new Panel3D(parent, name);
-  panel->setGeometry(geometry);
-  return panel;
-}
-
 QString cardKeyCaption(int card) { return QStringLiteral("&") + QChar(cardAccessKey(card)); }
 
 // The caption keeps its colour when the control is disabled during a game.
@@ -159,7 +153,7 @@ void MatchingWindow::createBoard() {
   menuBar_ = bars.menuBar;
   client_ = bars.client;
 
-  board_ = makePanel(client_, names::kBoard, {0, 0, px(kBoardWidth[level_ - 1]), px(kBoardHeight[level_ - 1])});
+  board_ = new Panel3D(client_, names::kBoard, {0, 0, px(kBoardWidth[level_ - 1]), px(kBoardHeight[level_ - 1])});
   const QFont wordFont = boldFont(font(), 9);
   const QFont matchedFont = boldFont(font(), 9.75);
   const QFont keyFont = boldFont(font(), 8.25);
@@ -176,7 +170,7 @@ void MatchingWindow::createBoard() {
     setCaptionColor(card.matchedWord, shell::toQColor(core::kPalette[9]));
     card.matchedWord->hide();
 
-    card.face = makePanel(board_, shell::arrayName(names::kCardFace, i), face);
+    card.face = new Panel3D(board_, shell::arrayName(names::kCardFace, i), face);
     card.face->setBackColor(buttonFace_);
     card.face->setFont(wordFont);
     connect(card.face, &Panel3D::clicked, this, [this, i] { run([this, i] { game_.choose(i); }); });
@@ -205,19 +199,19 @@ void MatchingWindow::createBoard() {
 void MatchingWindow::createControlPanel() {
   const ControlLayout& at = controlLayout(level_);
   // Level 1: a strip under the board; Level 2: in the free centre of the board.
-  controlPanel_ = makePanel(level_ == 1 ? client_ : static_cast<QWidget*>(board_), names::kControlPanel,
+  controlPanel_ = new Panel3D(level_ == 1 ? client_ : static_cast<QWidget*>(board_), names::kControlPanel,
                             {QPoint(px(3145), px(1980)), at.panel});
   controlPanel_->setFont(boldFont(font(), 8.25));
 
-  prompt_ = makePanel(controlPanel_, names::kPrompt, at.prompt);
+  prompt_ = new Panel3D(controlPanel_, names::kPrompt, at.prompt);
   prompt_->setBevel(Panel3D::Bevel::Inset, 2);
-  playersBox_ = makePanel(controlPanel_, names::kPlayersBox, at.playersBox);
+  playersBox_ = new Panel3D(controlPanel_, names::kPlayersBox, at.playersBox);
   playersBox_->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  exchangePanel_ = makePanel(controlPanel_, names::kExchangePanel, at.exchangePanel);
-  filesPanel_ = makePanel(controlPanel_, names::kFilesPanel, at.filesPanel);
-  playersPanel_ = makePanel(controlPanel_, names::kPlayersPanel, at.playersPanel);
+  exchangePanel_ = new Panel3D(controlPanel_, names::kExchangePanel, at.exchangePanel);
+  filesPanel_ = new Panel3D(controlPanel_, names::kFilesPanel, at.filesPanel);
+  playersPanel_ = new Panel3D(controlPanel_, names::kPlayersPanel, at.playersPanel);
 
-  smilePanel_ = makePanel(controlPanel_, names::kSmilePanel, at.smile);
+  smilePanel_ = new Panel3D(controlPanel_, names::kSmilePanel, at.smile);
   auto* smile = new QLabel(smilePanel_);
   smile->setObjectName(names::kSmilePicture);
   smile->setPixmap(smileFace(kPictureSize, devicePixelRatioF()));
@@ -228,15 +222,15 @@ void MatchingWindow::createControlPanel() {
 
 void MatchingWindow::createPlayerBoxes() {
   for (int box = 0; box < kPlayerBoxes; ++box) {
-    playerBoxes_[box] = makePanel(playersBox_, shell::arrayName(names::kPlayerBox, box), {});
+    playerBoxes_[box] = new Panel3D(playersBox_, shell::arrayName(names::kPlayerBox, box), {});
     playerBoxes_[box]->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    playerValues_[box] = makePanel(playerBoxes_[box], shell::arrayName(names::kPlayerValue, box), {});
+    playerValues_[box] = new Panel3D(playerBoxes_[box], shell::arrayName(names::kPlayerValue, box), {});
     playerValues_[box]->setBevel(Panel3D::Bevel::Inset, 1);
   }
-  accuracyBox_ = makePanel(playersBox_, shell::arrayName(names::kPlayerBox, 4), {51, 54, 130, 30});
+  accuracyBox_ = new Panel3D(playersBox_, shell::arrayName(names::kPlayerBox, 4), {51, 54, 130, 30});
   accuracyBox_->setCaption(std::string("Accuracy"));
   accuracyBox_->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  accuracyBar_ = makePanel(accuracyBox_, names::kAccuracyBar, {68, 6, 56, 18});
+  accuracyBar_ = new Panel3D(accuracyBox_, names::kAccuracyBar, {68, 6, 56, 18});
   accuracyBar_->setBevel(Panel3D::Bevel::Inset, 1);
   accuracyBar_->setBackColor(buttonFace_);
   accuracyBar_->setFillColor(core::kPalette[1]);
@@ -308,7 +302,7 @@ void MatchingWindow::createButtons() {
 }
 
 void MatchingWindow::createReport() {
-  reportPanel_ = makePanel(client_, names::kReportPanel, {0, 0, 334, 236});
+  reportPanel_ = new Panel3D(client_, names::kReportPanel, {0, 0, 334, 236});
   reportPanel_->setCaption(std::string("Performance Report"));
   reportPanel_->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
   reportPanel_->setBackColor(buttonFace_);

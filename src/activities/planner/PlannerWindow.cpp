@@ -69,12 +69,6 @@ QRect fieldGeometry(int field) {
   return {left + kTimeFieldWidth + kTimeActivityGap, top, kActivityFieldWidth, kFieldHeight};
 }
 
-Panel3D* makePanel(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* panel = new Panel3D(parent, name);
-  panel->setGeometry(geometry);
-  return panel;
-}
-
 void setBold(QWidget* w, int pointSize = 0) {
   QFont f = w->font();
   f.setBold(true);
@@ -146,18 +140,18 @@ void PlannerWindow::createPanels() {
   menuBar_ = bars.menuBar;
   client_ = bars.client;
 
-  mainPanel_ = makePanel(client_, names::kMainPanel, {0, 0, 760, 566});
+  mainPanel_ = new Panel3D(client_, names::kMainPanel, {0, 0, 760, 566});
   mainPanel_->setAccessibleName("The Daily Planner");
-  dateCaption_ = makePanel(mainPanel_, names::kDateCaption, {8, 8, 360, 32});
+  dateCaption_ = new Panel3D(mainPanel_, names::kDateCaption, {8, 8, 360, 32});
   dateCaption_->setBevel(Panel3D::Bevel::Inset, 2);
   dateCaption_->setAccessibleName("Selected date");
   setBold(dateCaption_, 12);
-  clock_ = makePanel(mainPanel_, names::kClock, {592, 8, 160, 32});
+  clock_ = new Panel3D(mainPanel_, names::kClock, {592, 8, 160, 32});
   clock_->setBevel(Panel3D::Bevel::Inset, 2);
   clock_->setAccessibleName("Clock");
   setBold(clock_, 12);
 
-  innerPanel_ = makePanel(mainPanel_, names::kInnerPanel, {8, 48, 744, 454});
+  innerPanel_ = new Panel3D(mainPanel_, names::kInnerPanel, {8, 48, 744, 454});
   innerPanel_->setAccessibleName("Day page");
   calendar_ = new QCalendarWidget(innerPanel_);
   calendar_->setObjectName(names::kCalendar);
@@ -167,7 +161,7 @@ void PlannerWindow::createPanels() {
   calendar_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
-  headings_ = makePanel(innerPanel_, names::kHeadings, {4, 202, 736, 26});
+  headings_ = new Panel3D(innerPanel_, names::kHeadings, {4, 202, 736, 26});
   headings_->setBevel(Panel3D::Bevel::Raised, 1);
   headings_->setAccessibleName("Headings");
   for (int column = 0; column < 2; ++column) {
@@ -219,7 +213,7 @@ void PlannerWindow::createDayPage() {
 }
 
 void PlannerWindow::createMonthView() {
-  monthPanel_ = makePanel(mainPanel_, names::kMonthPanel, innerPanel_->geometry());
+  monthPanel_ = new Panel3D(mainPanel_, names::kMonthPanel, innerPanel_->geometry());
   monthPanel_->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
   monthPanel_->setAccessibleName("Month view");
   setBold(monthPanel_, 12);

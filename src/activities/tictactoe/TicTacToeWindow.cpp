@@ -42,12 +42,6 @@ const char* const kLevelItems[5] = {"&1", "&2", "&3", "&4", "&Computer Selects"}
 const char* const kTopicsCaptions[2] = {"Once", "Between Players"};
 const char* const kTopicsItems[2] = {"&Once", "&Between Players"};
 
-Panel3D* makePanel(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* panel = new Panel3D(parent, name);
-  panel->setGeometry(geometry);
-  return panel;
-}
-
 void setFontOf(QWidget* w, int points, bool bold) {
   QFont f = w->font();
   f.setPointSize(points);
@@ -103,26 +97,26 @@ void TicTacToeWindow::createBoard() {
   menuBar_ = bars.menuBar;
   client_ = bars.client;
 
-  mainPanel_ = makePanel(client_, names::kMainPanel, {0, 0, kMainWidth, kMainHeight});
+  mainPanel_ = new Panel3D(client_, names::kMainPanel, {0, 0, kMainWidth, kMainHeight});
   for (int i = 0; i < kSquareCount; ++i) {
-    auto* square = makePanel(mainPanel_, shell::arrayName(names::kSquare, i),
+    auto* square = new Panel3D(mainPanel_, shell::arrayName(names::kSquare, i),
                              {kInnerLeft + (i % 3) * 205, 8 + (i / 3) * 46, 199, 42});
     connect(square, &Panel3D::clicked, this, [this, i] { run([this, i] { game_.chooseSquare(i); }); });
     squares_[i] = square;
   }
 
-  turn_ = makePanel(mainPanel_, names::kTurnPanel, {kInnerLeft, 148, 300, 34});
+  turn_ = new Panel3D(mainPanel_, names::kTurnPanel, {kInnerLeft, 148, 300, 34});
   turn_->setBevel(Panel3D::Bevel::Inset, 2);
 
-  auto* wins = makePanel(mainPanel_, names::kWinsPanel, {316, 148, 301, 34});
+  auto* wins = new Panel3D(mainPanel_, names::kWinsPanel, {316, 148, 301, 34});
   auto caption = [wins](const char* text, const QRect& geometry) {
-    auto* label = makePanel(wins, QString("winsCaption") + text, geometry);
+    auto* label = new Panel3D(wins, QString("winsCaption") + text, geometry);
     label->setBevel(Panel3D::Bevel::None);
     label->setCaption(std::string(text));
     setFontOf(label, 11, true);
   };
   auto counter = [wins](const char* name, const QRect& geometry) {
-    auto* panel = makePanel(wins, name, geometry);
+    auto* panel = new Panel3D(wins, name, geometry);
     panel->setBevel(Panel3D::Bevel::Inset, 1);
     setFontOf(panel, 11, true);
     return panel;
@@ -137,7 +131,7 @@ void TicTacToeWindow::createBoard() {
 }
 
 void TicTacToeWindow::createQuestionPanels() {
-  question_ = makePanel(mainPanel_, names::kQuestionPanel, {kInnerLeft, 188, kInnerWidth, 96});
+  question_ = new Panel3D(mainPanel_, names::kQuestionPanel, {kInnerLeft, 188, kInnerWidth, 96});
   question_->setBevel(Panel3D::Bevel::Inset, 2);
   longQuestion_ = new QLabel(question_);
   longQuestion_->setObjectName(names::kLongQuestion);
@@ -148,16 +142,16 @@ void TicTacToeWindow::createQuestionPanels() {
   longQuestion_->hide();
 
   // The reveal panel lies under the answer panels and shows while they are hidden.
-  reveal_ = makePanel(mainPanel_, names::kRevealPanel, {kInnerLeft, 289, kInnerWidth, 90});
+  reveal_ = new Panel3D(mainPanel_, names::kRevealPanel, {kInnerLeft, 289, kInnerWidth, 90});
   connect(reveal_, &Panel3D::clicked, this, [this] { run([this] { game_.reveal(); }); });
   for (int i = 0; i < 4; ++i) {
     const QRect geometry(px(kAnswerLeftTwips[i % 2]), px(kAnswerTopTwips[i / 2]), kAnswerWidth, kAnswerHeight);
-    auto* answer = makePanel(mainPanel_, shell::arrayName(names::kAnswerPanel, i), geometry);
+    auto* answer = new Panel3D(mainPanel_, shell::arrayName(names::kAnswerPanel, i), geometry);
     connect(answer, &Panel3D::clicked, this, [this, i] { run([this, i] { game_.answer(i); }); });
     answers_[i] = answer;
   }
 
-  information_ = makePanel(mainPanel_, names::kInformationPanel, {kInnerLeft, 384, kInnerWidth, 50});
+  information_ = new Panel3D(mainPanel_, names::kInformationPanel, {kInnerLeft, 384, kInnerWidth, 50});
   information_->setBevel(Panel3D::Bevel::Inset, 2);
 }
 

@@ -12,6 +12,10 @@ Panel3D::Panel3D(QWidget* parent, const QString& objectName) : QFrame(parent) {
   setAccessibleName(objectName);
 }
 
+Panel3D::Panel3D(QWidget* parent, const QString& objectName, const QRect& geometry) : Panel3D(parent, objectName) {
+  setGeometry(geometry);
+}
+
 void Panel3D::setCaption(const std::string& text) { setCaption(displayText(text)); }
 
 void Panel3D::setCaption(const QString& text) {

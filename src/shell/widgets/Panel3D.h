@@ -15,6 +15,8 @@ class Panel3D : public QFrame {
   enum class Bevel { None, Raised, Inset };
 
   explicit Panel3D(QWidget* parent = nullptr, const QString& objectName = {});
+  // Placed at once, for windows laid out by position.
+  Panel3D(QWidget* parent, const QString& objectName, const QRect& geometry);
 
   void setCaption(const std::string& text);  // CR line breaks allowed
   void setCaption(const QString& text);
