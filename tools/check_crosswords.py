@@ -256,10 +256,58 @@ def runs(letter, cols: int, rows: int, down: bool):
     return out
 
 
-def clue_mentions(clue: str, answer: str) -> bool:
-    """True when a clue contains the answer as a word (or a plural of it)."""
+# Endings taken off a clue word or an answer to find the word they are made
+# from (BAKES, BAKER and BAKING all come from BAKE; PIES from PIE).
+_ENDINGS = ("IES", "IED", "ING", "ERS", "EST", "ED", "ER", "ES", "S", "LY", "D", "Y")
+# Short words that begin or end many answers without giving them away
+# (HAND and "and", THEATRE and "the").
+_SMALL_WORDS = {
+    "ALL", "AND", "ANY", "ARE", "BUT", "CAN", "FOR", "HAD", "HAS", "HER", "HIS", "HOW",
+    "ITS", "MAY", "NOT", "OFF", "ONE", "OUR", "OUT", "SHE", "THE", "USE", "WAS", "WHO",
+    "WHY", "YOU",
+}
+
+
+def word_forms(word: str) -> set:
+    """The word and the words it may be made from by a common ending: SWIMMING
+    gives SWIMM, SWIM and SWIMME; BERRIES gives BERRY; ROME gives ROM (ROMAN)."""
+    forms = {word}
+    if word.endswith("E"):
+        forms.add(word[:-1])  # ROME in ROMAN
+    for ending in _ENDINGS:
+        if word.endswith(ending) and len(word) - len(ending) >= 3:
+            base = word[:-len(ending)] + ("Y" if ending in ("IES", "IED") else "")
+            forms |= {base, base + "E"}
+            if base[-1] == base[-2]:
+                forms.add(base[:-1])
+    return {f for f in forms if len(f) >= 3}
+
+
+def clue_giveaway(clue: str, answer: str):
+    """The word of a clue that gives its answer away, or None. A clue gives
+    its answer away when one of its words
+    - comes from the same word as the answer (SHORT for SHORTS, BAKES for BAKER);
+    - is a part the answer begins or ends with (PIG for PIGLET, SNOW or MAN for
+      SNOWMAN, FIRES for FIREFIGHTER), short common words aside;
+    - begins or ends with the whole answer (BACKPACK for BACK, HEAR for EAR)."""
+    answer = answer.upper()
+    answer_forms = word_forms(answer)
     words = "".join(c if c.isalpha() else " " for c in clue.upper()).split()
-    return any(w in (answer, answer + "S", answer + "ES") for w in words)
+    for word in words:
+        forms = word_forms(word)
+        if forms & answer_forms:
+            return word
+        if any(f != answer and f not in _SMALL_WORDS and (answer.startswith(f) or answer.endswith(f))
+               for f in forms):
+            return word
+        if word.startswith(answer) or word.endswith(answer):
+            return word
+    return None
+
+
+def clue_mentions(clue: str, answer: str) -> bool:
+    """True when a clue gives its answer away (see clue_giveaway)."""
+    return clue_giveaway(clue, answer) is not None
 
 
 def check_puzzle(level: str, parsed, where: str, faults: list):
@@ -322,8 +370,9 @@ def check_puzzle(level: str, parsed, where: str, faults: list):
                 clue.encode("cp1252")
             except UnicodeEncodeError:
                 faults.append(f"{at}: clue has a character outside Windows-1252")
-            if clue_mentions(clue, answer):
-                faults.append(f"{at}: clue gives away its answer {answer}")
+            giveaway = clue_giveaway(clue, answer)
+            if giveaway:
+                faults.append(f"{at}: clue gives away its answer {answer} ({giveaway.lower()})")
             over = clue_line_overflow(level, clue, len(answer), is_down)
             if over > 0:
                 faults.append(f"{at}: clue line with the entry box is {over:.0f} twips "

@@ -19,7 +19,12 @@ The random generator is seeded from the level and puzzle number, so every
 run writes the same bytes.  Before anything is written, every puzzle goes
 through the same checks as check_crosswords.py.
 
-Usage: make_crosswords.py [DIR]   (default: data/ beside tools/)
+With --clues-only the grids of the puzzle files already in DIR are kept and
+only their clue texts are taken from the lists again, so a reworded clue
+does not lay any grid out afresh.  A clue that would name another answer of
+its puzzle stops the run.
+
+Usage: make_crosswords.py [--clues-only] [DIR]   (default: data/ beside tools/)
 """
 
 import random
@@ -301,14 +306,49 @@ def build_level(level, words):
     return puzzles
 
 
+def reclued_level(level, words, directory):
+    """The puzzles of a level as they are in `directory`, each clue text
+    taken from the word list again."""
+    by_answer = {word.answer: word for word in words}
+    puzzles, problems = [], []
+    for number in range(1, cw.PUZZLES_PER_LEVEL + 1):
+        name = cw.puzzle_file_name(level, number)
+        faults = []
+        parsed = cw.read_puzzle((directory / name).read_bytes(), name, faults)
+        if parsed is None or faults:
+            sys.exit("\n".join(faults or [f"{name}: cannot be read"]))
+        pattern, down, across = parsed
+        answers = {record[1] for record in down + across}
+        records = ([], [])
+        for out, old in zip(records, (down, across)):
+            for number_text, answer, _, start_text, _ in old:
+                word = by_answer.get(answer)
+                if word is None:
+                    problems.append(f"{name}: {answer} is no longer in the word list")
+                    continue
+                named = (answers - {answer}) & word.mentions
+                if named:
+                    problems.append(f"{name}: the clue of {answer} names {', '.join(sorted(named))}, "
+                                    "another answer of the puzzle")
+                out.append((number_text, answer, word.clue, start_text))
+        puzzles.append((pattern, *records))
+    if problems:
+        sys.exit("\n".join(problems))
+    return puzzles
+
+
 def main(argv):
-    out = Path(argv[1]) if len(argv) > 1 else HERE.parent / "data"
+    args = argv[1:]
+    clues_only = "--clues-only" in args
+    args = [a for a in args if a != "--clues-only"]
+    out = Path(args[0]) if args else HERE.parent / "data"
     built = {}
     faults = []
     for level in cw.LEVELS:
         words = load_words(level)
+        puzzles = reclued_level(level, words, out) if clues_only else build_level(level, words)
         answer_sets = {}
-        for number, (pattern, down, across) in enumerate(build_level(level, words), 1):
+        for number, (pattern, down, across) in enumerate(puzzles, 1):
             name = cw.puzzle_file_name(level, number)
             data = file_bytes(pattern, down, across)
             # Read back through the checker's reader, exactly as shipped.

@@ -113,6 +113,9 @@ class GridRules(unittest.TestCase):
         def own_answer(p):
             find(p[2], "EGG")[2] = "A hen lays eggs"
 
+        def compound_half(p):
+            find(p[2], "TOOTHBRUSH")[2] = "You brush your teeth with it"
+
         def too_many(p):
             p[2].extend([list(r) for r in p[2]] * 4)
 
@@ -124,7 +127,8 @@ class GridRules(unittest.TestCase):
             (clash, "which another word fills with"),
             (lower_case, "not capital letters"),
             (long_clue, "twips wider than the grid"),
-            (own_answer, "gives away its answer"),
+            (own_answer, "gives away its answer EGG (eggs)"),
+            (compound_half, "gives away its answer TOOTHBRUSH (brush)"),
             (too_many, "Across clues, at most 20 fit"),
             (too_many, "appears twice"),
         ]
@@ -153,6 +157,29 @@ class GridRules(unittest.TestCase):
         for expected in ("under 45 %", "column 5 is empty", "crosses no other word"):
             with self.subTest(expected=expected):
                 self.assertTrue(any(expected in f for f in faults), faults)
+
+
+class Giveaways(unittest.TestCase):
+    def test_the_answer_its_stems_and_the_halves_of_a_compound_are_found(self):
+        cases = [
+            ("A baby pig", "PIGLET", "PIG"),
+            ("Short trousers for hot days", "SHORTS", "SHORT"),
+            ("You carry a backpack on it", "BACK", "BACKPACK"),
+            ("A figure made of snow", "SNOWMAN", "SNOW"),
+            ("Mill driven by sails", "WINDMILL", "MILL"),
+            ("A person who bakes bread", "BAKER", "BAKES"),
+            ("A person who puts out fires", "FIREFIGHTER", "FIRES"),
+            ("Citizen of ancient Rome", "ROMAN", "ROME"),
+            ("Sweet red berries", "BERRY", "BERRIES"),
+            ("Someone who is swimming", "SWIMMER", "SWIMMING"),
+            # Letters in common are not a giveaway, nor are short common words.
+            ("You wave with it and clap", "HAND", None),
+            ("Where the actors perform", "THEATRE", None),
+            ("Learning at school", "EARN", None),
+        ]
+        for clue, answer, word in cases:
+            with self.subTest(answer=answer):
+                self.assertEqual(cw.clue_giveaway(clue, answer), word)
 
 
 class FileLayout(unittest.TestCase):
