@@ -1,10 +1,11 @@
 #include "activities/crossword/CrosswordGame.h"
 
-#include <cctype>
 
 #include "core/AnswerSound.h"
 #include "core/Pause.h"
+#include "core/CodePage1252.h"
 #include "core/StandardMessages.h"
+#include "core/Utf8.h"
 
 namespace crossword {
 namespace {
@@ -19,9 +20,30 @@ constexpr const char* kViewWordsText = "Are you giving up and\rdo you really wan
 constexpr int kBackSpace = 8;
 constexpr int kEnter = 13;
 
-std::string upperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+// The capital of a letter of the file's code page (Windows-1252): a-z, the
+// accented small letters, and the four small letters whose capitals lie
+// outside Latin-1 (ÿ, š, œ, ž).
+char32_t upperCase(char32_t c) {
+  if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+  switch (c) {
+    case 0xFF: return 0x178;
+    case 0x161: return 0x160;
+    case 0x153: return 0x152;
+    case 0x17E: return 0x17D;
+    default: return c;
+  }
+}
+
+std::u32string upperCase(std::u32string text) {
+  for (char32_t& c : text) c = upperCase(c);
   return text;
+}
+
+// Whether a typed character can stand in a cell: a printable character of
+// the code page the puzzles are written in.
+bool fitsCodePage(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+  return core::toCodePage1252(core::toUtf8(std::u32string(1, c))) != "?";
 }
 
 std::string withoutLeadingBlanks(const std::string& text) {
@@ -43,7 +65,7 @@ const char* directionSuffix(Direction direction) { return direction == Direction
 }  // namespace
 
 int entryBoxWidthTwips(const std::string& answer, Direction direction) {
-  const int length = static_cast<int>(withoutLeadingBlanks(answer).size());
+  const int length = static_cast<int>(core::toCodePoints(withoutLeadingBlanks(answer)).size());
   const int width = length * (direction == Direction::Down ? 200 : 190);
   return width < 600 ? 700 : width;
 }
@@ -435,6 +457,8 @@ void CrosswordGame::entryShiftArrow(bool down) {
 
 // ---- typing and writing ----
 
+std::string CrosswordGame::entry() const { return core::toUtf8(entry_); }
+
 void CrosswordGame::listKey(int code) {
   operation([this, code] {
     if (phase_ != Phase::Playing || !view_.entryVisible) return;
@@ -451,19 +475,19 @@ void CrosswordGame::typeNow(int code) {
   const ClueEntry* entry = clueAt(selected_);
   if (phase_ != Phase::Playing || entry == nullptr) return;
   if (code >= 14 && code <= 64) return;
-  if ((code < 14 && code != kBackSpace && code != kEnter) || code > 126) return;
+  if (code < 14 ? code != kBackSpace && code != kEnter : !fitsCodePage(static_cast<char32_t>(code))) return;
   if (resultsShown_) removeResults();
   if (code == kBackSpace) {
     if (!entry_.empty()) entry_.pop_back();
   } else if (code == kEnter) {
     requestFocus(view_.focus, FocusTarget::EntryBox);
-  } else if (entry_.size() < entry->answer.size()) {
-    entry_ += static_cast<char>(std::toupper(code));
+  } else if (entry_.size() < entry->letters().size()) {
+    entry_ += upperCase(static_cast<char32_t>(code));
   } else {
     publish();
     services_.beep();
   }
-  view_.entryText = entry_;
+  view_.entryText = core::toUtf8(entry_);
 }
 
 void CrosswordGame::enterWord() {
@@ -478,7 +502,7 @@ void CrosswordGame::enterWord() {
   });
 }
 
-void CrosswordGame::writeWord(Direction direction, int position, const std::string& letters) {
+void CrosswordGame::writeWord(Direction direction, int position, const std::u32string& letters) {
   const std::vector<int> cells = cellsOf({direction, position});
   for (std::size_t k = 0; k < cells.size(); ++k) {
     CellView& cell = view_.cells[static_cast<std::size_t>(cells[k])];
@@ -544,9 +568,9 @@ bool CrosswordGame::checkNow() {
     for (int k = 0; k < static_cast<int>(clues.size()); ++k) {
       if (blankFlags(direction)[static_cast<std::size_t>(k)]) continue;
       const std::vector<int> cells = cellsOf({direction, k});
-      std::string letters;
+      std::u32string letters;
       for (int cell : cells) letters += view_.cells[static_cast<std::size_t>(cell)].letter;
-      if (letters == clues[static_cast<std::size_t>(k)].answer) {
+      if (letters == clues[static_cast<std::size_t>(k)].letters()) {
         ++correct_;
         for (int cell : cells) {
           CellView& c = view_.cells[static_cast<std::size_t>(cell)];
@@ -640,7 +664,7 @@ void CrosswordGame::wordHelpNow() {
     return;
   }
   --helpsLeft_;
-  writeWord(list, selected_.position, upperCase(entry->answer));
+  writeWord(list, selected_.position, upperCase(entry->letters()));
   entry_.clear();
   view_.entryText.clear();
   focusList(list);
@@ -661,7 +685,7 @@ void CrosswordGame::viewPuzzleWords() {
     for (Direction direction : {Direction::Across, Direction::Down}) {
       const std::vector<ClueEntry>& clues = puzzle_.clues(direction);
       for (int k = 0; k < static_cast<int>(clues.size()); ++k) {
-        writeWord(direction, k, upperCase(clues[static_cast<std::size_t>(k)].answer));
+        writeWord(direction, k, upperCase(clues[static_cast<std::size_t>(k)].letters()));
       }
     }
     endGame();

@@ -58,9 +58,10 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   // Clue selection and typing.
   void selectClue(Direction direction, int position);
   void clickCell(int cell);
-  // A character typed in the entry box: letters are written upper case,
-  // BackSpace (8) takes the last one back; codes 14 to 64 (digits, blanks,
-  // punctuation), other control codes and codes above 126 are ignored.
+  // A character typed in the entry box (a Unicode code point): letters are
+  // written upper case, BackSpace (8) takes the last one back; codes 14 to
+  // 64 (digits, blanks, punctuation), other control codes and characters the
+  // puzzles' code page (Windows-1252) cannot hold are ignored.
   void typeKey(int code);
   // A key typed in a clue list: the focus moves to the entry box, and
   // anything but Enter (13) is typed there.
@@ -80,7 +81,7 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   int puzzleNumber() const { return puzzleNumber_; }
   const PuzzlePicker& picker() const { return picker_; }
   Selection selected() const { return selected_; }
-  const std::string& entry() const { return entry_; }
+  std::string entry() const;  // UTF-8
   int helpsLeft() const { return helpsLeft_; }
   int correctCount() const { return correct_; }
   int wrongCount() const { return wrong_; }
@@ -104,7 +105,7 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   void dropSelection();
   void removeResults();
   void setHighlight(Selection word);
-  void writeWord(Direction direction, int position, const std::string& letters);
+  void writeWord(Direction direction, int position, const std::u32string& letters);
   void focusList(Direction direction);
   void setWordHelpEnabled(bool enabled);
   core::Answer say(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title,
@@ -126,7 +127,7 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   bool gameOpen_ = false;
   Selection selected_;
   Selection highlight_;
-  std::string entry_;
+  std::u32string entry_;  // one character a cell
   int helpsLeft_ = 0;
   int correct_ = 0;
   int wrong_ = 0;

@@ -4,6 +4,7 @@
 
 #include "core/OpenDataFile.h"
 #include "core/TextListFile.h"
+#include "core/Utf8.h"
 
 namespace crossword {
 namespace {
@@ -48,9 +49,9 @@ class Reader {
     readRecord(file_, header);
     result_.puzzle.pattern = header[0];
     const int cells = gridOf(result_.puzzle.level).cells();
-    if (static_cast<int>(result_.puzzle.pattern.size()) < cells) {
-      fault("the pattern has " + std::to_string(result_.puzzle.pattern.size()) + " characters for " +
-            std::to_string(cells) + " cells");
+    const std::size_t characters = core::toCodePoints(result_.puzzle.pattern).size();
+    if (static_cast<int>(characters) < cells) {
+      fault("the pattern has " + std::to_string(characters) + " characters for " + std::to_string(cells) + " cells");
     }
 
     for (;;) {
@@ -125,9 +126,12 @@ std::optional<int> leadingNumber(const std::string& text) {
   return static_cast<int>(value);
 }
 
-char CrosswordPuzzle::patternAt(int cell) const {
-  if (cell < 0 || cell >= static_cast<int>(pattern.size())) return '0';
-  return pattern[static_cast<std::size_t>(cell)];
+std::u32string ClueEntry::letters() const { return core::toCodePoints(answer); }
+
+char32_t CrosswordPuzzle::patternAt(int cell) const {
+  const std::u32string cells = core::toCodePoints(pattern);
+  if (cell < 0 || cell >= static_cast<int>(cells.size())) return U'0';
+  return cells[static_cast<std::size_t>(cell)];
 }
 
 std::vector<int> CrosswordPuzzle::cellsOf(Direction direction, const ClueEntry& entry) const {
@@ -135,14 +139,15 @@ std::vector<int> CrosswordPuzzle::cellsOf(Direction direction, const ClueEntry& 
   if (!fitsGrid(level, direction, entry)) return cells;
   const int step = direction == Direction::Down ? gridOf(level).columns : 1;
   const int start = entry.start();
-  for (std::size_t k = 0; k < entry.answer.size(); ++k) cells.push_back(start + static_cast<int>(k) * step);
+  const std::size_t length = entry.letters().size();
+  for (std::size_t k = 0; k < length; ++k) cells.push_back(start + static_cast<int>(k) * step);
   return cells;
 }
 
 bool fitsGrid(Level level, Direction direction, const ClueEntry& entry) {
   const LevelGrid grid = gridOf(level);
   const int start = entry.start();
-  const int length = static_cast<int>(entry.answer.size());
+  const int length = static_cast<int>(entry.letters().size());
   if (start < 0 || start >= grid.cells() || length < 1) return false;
   if (direction == Direction::Down) return start + (length - 1) * grid.columns < grid.cells();
   if (direction == Direction::Across) return start % grid.columns + length <= grid.columns;

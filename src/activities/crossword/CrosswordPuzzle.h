@@ -10,7 +10,9 @@
 //     Across clues   number, ANSWER, clue, start cell      (to the end of the file)
 //
 // The pattern has one character per cell, row by row from the top left:
-// "1" a numbered cell, "*" a block, anything else a plain letter cell. Cell
+// "1" a numbered cell, "*" a block, anything else a plain letter cell.
+// Patterns and answers are counted in characters of the file's code page
+// (Windows-1252), one a cell, not in the bytes of their UTF-8 form. Cell
 // index = row x columns + column; a Down answer starting at s occupies s,
 // s + columns, ...; an Across answer s, s + 1, ... within its row.
 #include <array>
@@ -55,6 +57,8 @@ struct ClueEntry {
   std::string startCell;  // text, read as a whole number by start()
 
   int numberValue() const { return leadingNumber(number).value_or(0); }
+  // The answer's letters, one a cell.
+  std::u32string letters() const;
   int start() const { return leadingNumber(startCell).value_or(-1); }
   // The entry of the displayed clue list: "7 - The day after Friday".
   std::string listText() const { return number + " - " + clue; }
@@ -69,7 +73,7 @@ struct CrosswordPuzzle {
   int wordCount() const { return static_cast<int>(down.size() + across.size()); }
   const std::vector<ClueEntry>& clues(Direction direction) const { return direction == Direction::Down ? down : across; }
   // The pattern character of a cell; a missing character counts as a plain cell.
-  char patternAt(int cell) const;
+  char32_t patternAt(int cell) const;
   // The cells of a clue's answer, first letter first.
   std::vector<int> cellsOf(Direction direction, const ClueEntry& entry) const;
 };

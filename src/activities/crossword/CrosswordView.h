@@ -51,7 +51,7 @@ enum class OptionPanelSource { WordHelpButton, ChoicePanel, Menu };
 struct CellView {
   bool shown = true;  // cells beyond the level's grid are hidden and disabled
   int number = 0;     // 0: no number
-  char letter = 0;    // 0: empty
+  char32_t letter = 0;  // 0: empty
   core::Color background = kWhite;
   core::Color letterColor = kLetterBlue;
   bool operator==(const CellView&) const = default;

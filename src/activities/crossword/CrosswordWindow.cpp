@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QSignalBlocker>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -207,6 +208,8 @@ void CrosswordWindow::createPuzzleArea() {
   entryBox_->setGeometry(twipRect(2000, 60, 700, 420));
   setFontSize(entryBox_, 10, true);
   entryBox_->hide();
+  // A click on the box writes the word, as Enter does.
+  connect(entryBox_, &QPushButton::clicked, this, [this] { run([this] { game_.enterWord(); }); });
 
   grid_ = new QWidget(puzzlePanel_);
   grid_->setObjectName(names::kGrid);
@@ -296,6 +299,11 @@ void CrosswordWindow::createFramesAndButtons() {
   subjectFrame_ = framed("&Puzzle Subjects", names::kSubjectFrame, twipRect(3840, 4660, 2680, 760));
   subjectOption_ = new shell::Option3D("Puzzles on Any Subject", subjectFrame_, names::kSubjectOption);
   subjectOption_->setGeometry(twipRect(150, 330, 2450, 330));
+  // The subjects are one exclusive choice: a click on the chosen option
+  // leaves it chosen, even while it is the only one in the frame.
+  subjectChoices_ = new QButtonGroup(subjectFrame_);
+  subjectChoices_->setExclusive(true);
+  subjectChoices_->addButton(subjectOption_, 0);
   subjectOption_->setChecked(true);
 
   levelFrame_ = framed("Puzzle &Level", names::kLevelFrame, twipRect(3840, 5520, 2680, 760));
@@ -457,7 +465,7 @@ void CrosswordWindow::renderGrid(const CrosswordView& view) {
     QLabel* letter = letters_[static_cast<std::size_t>(i)];
     panel->setCaption(cell.number > 0 ? QString::number(cell.number) : QString());
     panel->setBackColor(cell.background);
-    letter->setText(cell.letter != 0 ? QString(QChar(cell.letter)) : QString());
+    letter->setText(cell.letter != 0 ? QString::fromUcs4(&cell.letter, 1) : QString());
     setTextColor(letter, cell.letterColor);
     panel->setVisible(cell.shown);
     panel->setEnabled(cell.shown);
@@ -557,7 +565,6 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
 
   subjectFrame_->setEnabled(view.framesEnabled);
   levelFrame_->setEnabled(view.framesEnabled);
-  subjectOption_->setChecked(true);
   levelChoices_->show(levelIndex(view.level));
   // The chosen level's caption is black, the other one white.
   for (int i = 0; i < 2; ++i)
@@ -637,6 +644,11 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
       if (watched == downList_->viewport()) return handleListPress(Direction::Down, mouse);
       return false;
     }
+    case QEvent::MouseMove:
+      // Dragging over a list with a button held would select rows behind
+      // the game's back.
+      return (watched == acrossList_->viewport() || watched == downList_->viewport()) &&
+             static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       handleFocus(watched, static_cast<QFocusEvent*>(event), event->type() == QEvent::FocusIn);
@@ -718,7 +730,9 @@ bool CrosswordWindow::handleEntryKey(QKeyEvent* key) {
 }
 
 bool CrosswordWindow::handleListPress(Direction list, QMouseEvent* mouse) {
-  if (mouse->button() != Qt::LeftButton) return false;
+  // Only the left button selects a clue; the right one's release pops up the
+  // Options menu, and no other button touches the list.
+  if (mouse->button() != Qt::LeftButton) return true;
   QListWidget* widget = list == Direction::Across ? acrossList_ : downList_;
   const int row = widget->indexAt(mouse->position().toPoint()).row();
   if (row >= 0) run([this, list, row] { game_.selectClue(list, row); });

@@ -10,6 +10,7 @@
 #include "shell/ActivityWindow.h"
 
 class QAction;
+class QButtonGroup;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -93,6 +94,7 @@ class CrosswordWindow : public shell::ActivityWindow {
 
   shell::Frame3D* subjectFrame_ = nullptr;
   QRadioButton* subjectOption_ = nullptr;
+  QButtonGroup* subjectChoices_ = nullptr;
   shell::Frame3D* levelFrame_ = nullptr;
   std::array<QRadioButton*, 2> levelOptions_{};
   shell::ChoiceGroup* levelChoices_ = nullptr;

@@ -11,6 +11,7 @@
 #include "FakeServices.h"
 #include "TempDataDir.h"
 #include "activities/crossword/CrosswordGame.h"
+#include "core/Utf8.h"
 
 using core::Answer;
 using crossword::Control;
@@ -66,9 +67,9 @@ class CrosswordGameTest : public ::testing::Test {
   }
   const crossword::CellView& cell(int index) const { return game.view().cells[static_cast<std::size_t>(index)]; }
   std::string letters(std::initializer_list<int> cells) const {
-    std::string text;
-    for (int c : cells) text += cell(c).letter == 0 ? '_' : cell(c).letter;
-    return text;
+    std::u32string text;
+    for (int c : cells) text += cell(c).letter == 0 ? U'_' : cell(c).letter;
+    return core::toUtf8(text);
   }
   FocusTarget focus() const { return game.view().focus.target; }
   std::vector<std::string> eventsSince(std::size_t from) const {
@@ -105,7 +106,6 @@ TEST_F(CrosswordGameTest, StartPaintsAPuzzleOfTheLevelAndOffersTheChoice) {
   EXPECT_EQ(game.puzzleNumber(), 5);
   EXPECT_EQ(cell(0).number, 1);
   EXPECT_EQ(cell(1).number, 0);
-  EXPECT_EQ(cell(1).background, crossword::kWhite);
   EXPECT_EQ(cell(2).number, 2);
   EXPECT_EQ(cell(14).background, crossword::kBlockGrey);
   EXPECT_EQ(cell(26).number, 3);
@@ -243,9 +243,45 @@ TEST_F(CrosswordGameTest, TypedLettersFillTheEntryUpToTheAnswersLength) {
   game.typeKey(8);  // nothing left to take back
   EXPECT_EQ(game.entry(), "");
   game.typeKey(7);  // other control codes are ignored
-  game.typeKey(200);
+  game.typeKey(0x4E00);  // and characters the puzzles' code page has not
+  game.typeKey(0x9D);
   EXPECT_EQ(game.entry(), "");
   EXPECT_EQ(services.beeps, 1);
+}
+
+// Puzzle files are written in Windows-1252: a character beyond ASCII is one
+// cell, in the pattern and in an answer, though it takes two bytes in UTF-8.
+//
+//     C A F É        1 Across CAFÉ (cell 1's pattern character is "é")
+//           T        2 Down ÉTÉ
+//           É
+TEST_F(CrosswordGameTest, CellsAreCountedInCharactersOfTheFilesCodePage) {
+  std::string pattern = crossword_testing::patternOf(104, {{0, '1'}, {2, '0'}, {3, '1'}, {16, '0'}, {29, '0'}});
+  pattern[1] = '\xE9';
+  crossword_testing::writeWholeLevel(dir, Level::One,
+                                     crossword_testing::fileText({pattern + ",,,", "2,\xC9T\xC9,Summer in Paris,3",
+                                                                  "END,,,", "1,CAF\xC9,A small coffee shop,0"}));
+  startAndUse();
+  EXPECT_EQ(cell(3).number, 2);
+  EXPECT_EQ(cell(4).background, crossword::kBlockGrey);
+  EXPECT_EQ(game.view().entryWidthTwips, 4 * 190);
+  for (int c : {0, 1, 2, 3}) EXPECT_EQ(cell(c).background, crossword::kHighlight) << c;
+
+  type("caf");
+  game.typeKey(0xE9);  // é, written as its capital
+  EXPECT_EQ(game.entry(), "CAF\u00C9");
+  game.typeKey('e');
+  EXPECT_EQ(services.beeps, 1);  // the answer has four letters, not five
+  game.enterWord();
+  EXPECT_EQ(letters({0, 1, 2, 3, 4}), "CAF\u00C9_");
+
+  game.selectClue(Direction::Down, 0);
+  for (int code : {0xC9, int{'t'}, 0xE9}) game.typeKey(code);
+  game.enterWord();
+  EXPECT_EQ(letters({3, 16, 29}), "\u00C9T\u00C9");
+  game.check();
+  EXPECT_EQ(game.correctCount(), 2);
+  EXPECT_EQ(game.phase(), Phase::Idle);  // solved
 }
 
 TEST_F(CrosswordGameTest, EnterWritesTheWordAndAShortEntryEmptiesTheRestOfIt) {

@@ -88,6 +88,18 @@ TEST(CrosswordPuzzleFileTest, AHeaderOrEndMarkerWithoutItsEmptyFieldsStillReads)
   EXPECT_EQ(answers(file.puzzle.across), (std::vector<std::string>{"CAT"}));
 }
 
+// A character beyond ASCII is one cell, though UTF-8 takes two bytes for it:
+// a thirteen-letter answer with one still fits a Level 1 row.
+TEST(CrosswordPuzzleFileTest, AnswersAreCountedInCharactersOfTheFilesCodePage) {
+  const std::string pattern = crossword_testing::patternOf(104, {{0, '1'}}).replace(1, 12, std::string(12, '0'));
+  auto file = readText(fileText({pattern + ",,,", "END,,,", "1,CR\xC8MESBR\xDBL\xC9" "ES,Desserts,0"}));
+  EXPECT_EQ(file.faults, std::vector<std::string>{});
+  ASSERT_EQ(file.puzzle.across.size(), 1u);
+  const std::vector<int> cells = file.puzzle.cellsOf(Direction::Across, file.puzzle.across[0]);
+  ASSERT_EQ(cells.size(), 13u);
+  EXPECT_EQ(cells.back(), 12);
+}
+
 TEST(CrosswordPuzzleFileTest, AMissingFileGivesNothing) {
   TempDataDir dir;
   EXPECT_FALSE(crossword::readPuzzleFile("Cwpoe3.Fil", Level::One).has_value());

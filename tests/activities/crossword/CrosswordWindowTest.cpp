@@ -10,9 +10,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -316,50 +319,88 @@ TEST_F(CrosswordWindowTest, SwitchingLevelsPlacesTheCellsAndLeavesNothingBehind)
   EXPECT_EQ(list(names::kAcrossList)->count(), 0);
 }
 
+// The forty shipped puzzles, played one after the other in the window: each
+// is started, taken with Use Puzzle, handed to `look` and then given up.
+// Returns how many clues the files hold.
+class ShippedPuzzlesInTheWindowTest : public CrosswordWindowTest {
+ protected:
+  int playEveryShippedPuzzle(const std::function<void(const std::string& where)>& look) {
+    int shippedClues = 0;
+    for (Level level : {Level::One, Level::Two}) {
+      for (int n = 1; n <= crossword::kPuzzlesPerLevel; ++n) {
+        const std::string name = crossword::puzzleFileName(level, n);
+        const std::string path = std::string(QUILLORA_SHIPPED_DATA_DIR) + "/" + name;
+        auto file = crossword::readPuzzleFile(path, level);
+        EXPECT_TRUE(file.has_value()) << name;
+        if (file) shippedClues += file->puzzle.wordCount();
+        std::ifstream shipped(path, std::ios::binary);
+        dir.writeBytes(name, std::string(std::istreambuf_iterator<char>(shipped), {}));
+      }
+    }
+    for (int levelOption : {0, 1}) {
+      click(child(shell::arrayName(names::kLevelOption, levelOption)));
+      for (int n = 1; n <= crossword::kPuzzlesPerLevel; ++n) {
+        services.randomValues = {randomPicking(n, 20)};
+        click(button(names::kStartButton));
+        click(button(names::kUsePuzzleButton));
+        QApplication::processEvents();  // the lists lay their rows out
+        look("level " + std::to_string(levelOption + 1) + ", puzzle " + std::to_string(n));
+        services.answers = {Answer::Yes};
+        menuItem("&View Puzzle Words")->trigger();
+        EXPECT_TRUE(button(names::kStartButton)->isEnabled());
+      }
+    }
+    return shippedClues;
+  }
+};
+
 // Every clue we ship, shown on the clue line in the window's own type, leaves
 // its entry box wholly inside the puzzle panel; a long clue gets smaller type,
 // never below 8 points.
-TEST_F(CrosswordWindowTest, EveryShippedClueLeavesItsEntryBoxInsideThePuzzlePanel) {
-  int shippedClues = 0;
-  for (Level level : {Level::One, Level::Two}) {
-    for (int n = 1; n <= crossword::kPuzzlesPerLevel; ++n) {
-      const std::string name = crossword::puzzleFileName(level, n);
-      const std::string path = std::string(QUILLORA_SHIPPED_DATA_DIR) + "/" + name;
-      auto file = crossword::readPuzzleFile(path, level);
-      ASSERT_TRUE(file.has_value()) << name;
-      shippedClues += file->puzzle.wordCount();
-      std::ifstream shipped(path, std::ios::binary);
-      dir.writeBytes(name, std::string(std::istreambuf_iterator<char>(shipped), {}));
-    }
-  }
+TEST_F(ShippedPuzzlesInTheWindowTest, EveryShippedClueLeavesItsEntryBoxInsideThePuzzlePanel) {
   const int panelWidth = panel(names::kPuzzlePanel)->width();
   QPushButton* entry = button(names::kEntryBox);
   auto* clueLine = child<QLabel>(names::kClueLine);
   int cluesSeen = 0;
-  for (int levelOption : {0, 1}) {
-    click(child(shell::arrayName(names::kLevelOption, levelOption)));
-    for (int n = 1; n <= crossword::kPuzzlesPerLevel; ++n) {
-      services.randomValues = {randomPicking(n, 20)};
-      click(button(names::kStartButton));
-      click(button(names::kUsePuzzleButton));
-      for (const char* listName : {names::kAcrossList, names::kDownList}) {
-        QListWidget* clues = list(listName);
-        for (int row = 0; row < clues->count(); ++row) {
-          clickRow(clues, row);
-          const std::string where = "level " + std::to_string(levelOption + 1) + ", puzzle " + std::to_string(n) +
-                                    ": " + clues->item(row)->text().toStdString();
-          ASSERT_TRUE(entry->isVisible()) << where;
-          EXPECT_LE(entry->geometry().right(), panelWidth) << where;
-          EXPECT_GE(clueLine->font().pointSizeF(), 8.0) << where;
-          ++cluesSeen;
-        }
+  const int shippedClues = playEveryShippedPuzzle([&](const std::string& puzzle) {
+    for (const char* listName : {names::kAcrossList, names::kDownList}) {
+      QListWidget* clues = list(listName);
+      for (int row = 0; row < clues->count(); ++row) {
+        clickRow(clues, row);
+        const std::string where = puzzle + ": " + clues->item(row)->text().toStdString();
+        ASSERT_TRUE(entry->isVisible()) << where;
+        EXPECT_LE(entry->geometry().right(), panelWidth) << where;
+        EXPECT_GE(clueLine->font().pointSizeF(), 8.0) << where;
+        ++cluesSeen;
       }
-      services.answers = {Answer::Yes};
-      menuItem("&View Puzzle Words")->trigger();
-      ASSERT_TRUE(button(names::kStartButton)->isEnabled());
     }
-  }
+  });
   EXPECT_EQ(cluesSeen, shippedClues);
+}
+
+// Every entry of both clue lists is shown whole: its text, in the list's own
+// font, fits the part of the list not taken by a scroll bar, so no entry
+// hides its end behind a horizontal scroll bar.
+TEST_F(ShippedPuzzlesInTheWindowTest, EveryShippedClueFitsItsClueListWhole) {
+  int entriesSeen = 0;
+  const int shippedClues = playEveryShippedPuzzle([&](const std::string& puzzle) {
+    for (const char* listName : {names::kAcrossList, names::kDownList}) {
+      QListWidget* clues = list(listName);
+      const QFontMetrics metrics(clues->font());
+      // The item view leaves this margin on each side of an entry's text.
+      const int margin = clues->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, clues) + 1;
+      const int room = clues->viewport()->width();
+      for (int row = 0; row < clues->count(); ++row) {
+        const QString text = clues->item(row)->text();
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2 * margin, room) << puzzle << ": " << text.toStdString();
+        ++entriesSeen;
+      }
+      // The widest entry as the list itself sizes it, margins included.
+      EXPECT_LE(clues->sizeHintForColumn(0), room) << puzzle << ", " << listName;
+      EXPECT_EQ(clues->horizontalScrollBar()->maximum(), 0) << puzzle << ", " << listName;
+    }
+  });
+  EXPECT_EQ(entriesSeen, shippedClues);
 }
 
 TEST_F(CrosswordWindowTest, TheWordHelpOptionPanelSetsTheNumberOfHelps) {
@@ -399,6 +440,63 @@ TEST_F(CrosswordWindowTest, RightButtonReleaseOverTheGridOrAButtonPopsUpTheOptio
   QTest::mouseRelease(button(names::kCheckButton), Qt::RightButton);
   EXPECT_TRUE(window->optionsMenu()->isVisible());
   window->optionsMenu()->hide();
+}
+
+TEST_F(CrosswordWindowTest, AClickOnTheEntryBoxWritesTheWordAsEnterDoes) {
+  startAndUse();
+  QPushButton* entry = button(names::kEntryBox);
+  type("ca");
+  ASSERT_EQ(entry->text(), "CA");
+  click(entry);
+  EXPECT_EQ(letters({0, 1, 2}), "CA_");
+  EXPECT_EQ(entry->text(), "");
+  EXPECT_TRUE(list(names::kAcrossList)->hasFocus());
+  // With nothing typed a click only sends the focus back to the list.
+  clickRow(list(names::kDownList), 1);
+  click(entry);
+  EXPECT_EQ(letters({2, 15, 28}), "___");
+  EXPECT_TRUE(list(names::kDownList)->hasFocus());
+}
+
+// Only a left click selects a clue: the right button pops up the Options
+// menu, and a drag with a button held moves no selection.
+TEST_F(CrosswordWindowTest, TheRightButtonOnAClueListOnlyPopsUpTheOptionsMenu) {
+  startAndUse();
+  QListWidget* across = list(names::kAcrossList);
+  QListWidget* down = list(names::kDownList);
+  const QString clue = child<QLabel>(names::kClueLine)->text();
+  auto rowCentre = [](QListWidget* l, int row) { return l->visualItemRect(l->item(row)).center(); };
+  auto expectFirstAcrossStillChosen = [&](const char* after) {
+    EXPECT_EQ(across->currentRow(), 0) << after;
+    EXPECT_EQ(across->selectedItems().size(), 1) << after;
+    EXPECT_TRUE(across->item(0)->isSelected()) << after;
+    EXPECT_TRUE(down->selectedItems().isEmpty()) << after;
+    EXPECT_EQ(window->game().selected(), (crossword::Selection{crossword::Direction::Across, 0})) << after;
+    EXPECT_EQ(child<QLabel>(names::kClueLine)->text(), clue) << after;
+  };
+  for (QListWidget* l : {across, down}) {
+    QTest::mousePress(l->viewport(), Qt::RightButton, {}, rowCentre(l, 1));
+    QTest::mouseRelease(l->viewport(), Qt::RightButton, {}, rowCentre(l, 1));
+    EXPECT_TRUE(window->optionsMenu()->isVisible()) << l->objectName().toStdString();
+    window->optionsMenu()->hide();
+    expectFirstAcrossStillChosen("a right click");
+  }
+  QTest::mousePress(across->viewport(), Qt::LeftButton, {}, rowCentre(across, 0));
+  QTest::mouseMove(across->viewport(), rowCentre(across, 1));
+  QTest::mouseRelease(across->viewport(), Qt::LeftButton, {}, rowCentre(across, 1));
+  expectFirstAcrossStillChosen("a drag");
+}
+
+// However often it is clicked, the chosen subject stays chosen.
+TEST_F(CrosswordWindowTest, TheSubjectOptionCannotBeTickedOff) {
+  auto* subject = child<QRadioButton>(names::kSubjectOption);
+  click(subject);
+  EXPECT_TRUE(subject->isChecked());
+  click(subject);
+  EXPECT_TRUE(subject->isChecked());
+  QTest::keyClick(subject, Qt::Key_Space);
+  EXPECT_TRUE(subject->isChecked());
+  EXPECT_EQ(panel(names::kInformation)->caption(), "Puzzle Subjects");
 }
 
 TEST_F(CrosswordWindowTest, EnterStartsAGameAndEscClosesWhilePlaying) {
