@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace shell {
@@ -47,6 +48,7 @@ QSizeF wrappedTextSize(const QString& text, const QFont& font, qreal width) {
 
 QFont fittingFont(const QString& text, const QFont& font, const QSizeF& box, qreal smallestPoints) {
   QFont fitted = font;
+  if (font.pointSizeF() <= 0) return fitted;  // sized in pixels: left as it is
   for (qreal points = font.pointSizeF(); points > smallestPoints; points -= 0.5) {
     fitted.setPointSizeF(points);
     const QSizeF size = wrappedTextSize(text, fitted, box.width());
