@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ColorContrast.h"
 #include "core/PrintOptionsRules.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/Controls3D.h"
@@ -175,8 +176,10 @@ void PrintOptionsDialog::showFont() {
   font.setUnderline(p.fontUnderline);
   sample_->setFont(font);
   QPalette colours = sample_->palette();
-  colours.setColor(QPalette::Window, toQColor(context_.services.buttonFaceColor()));
-  colours.setColor(QPalette::WindowText, toQColor(p.color));
+  const core::Color back = context_.services.buttonFaceColor();
+  colours.setColor(QPalette::Window, toQColor(back));
+  // A print colour too pale to read on the sample's panel is shown in black.
+  colours.setColor(QPalette::WindowText, toQColor(core::readableTextColor(p.color, back)));
   sample_->setPalette(colours);
 }
 

@@ -168,6 +168,8 @@ TEST_F(PrintOptionsTest, PrinterFontTakesTheChoiceAndChecksTheFit) {
   print().fitText = std::string(40, 'N');
   print().color = core::kPalette[4];
   shell::PrintOptionsDialog window(context, printer);
+  auto sampleColour = [&] { return child<QLabel>(window, "samplePanel")->palette().color(QPalette::WindowText); };
+  EXPECT_EQ(sampleColour(), QColor(128, 0, 0));  // dark red reads well on the grey
   printer.fontAnswers = {std::nullopt,
                          shell::PrintFontChoice{{"Sans Print", 30, true, true, true}, core::kPalette[2]}};
   child<QPushButton>(window, "printerFontButton")->click();  // cancelled: nothing changes
@@ -185,6 +187,7 @@ TEST_F(PrintOptionsTest, PrinterFontTakesTheChoiceAndChecksTheFit) {
   QFont sample = child<QLabel>(window, "samplePanel")->font();
   EXPECT_EQ(sample.pointSizeF(), 25);
   EXPECT_TRUE(sample.bold() && sample.italic() && sample.underline());
+  EXPECT_EQ(sampleColour(), QColor(Qt::black));  // green is too faint on the grey (2.2:1)
   EXPECT_EQ(services.messages.size(), 1u);
 }
 

@@ -20,6 +20,7 @@
 
 #include "activities/crossword/CrosswordControlNames.h"
 #include "content/InstructionTexts.h"
+#include "core/ColorContrast.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/ChoiceGroup.h"
 #include "shell/widgets/ControlName.h"
@@ -566,9 +567,10 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
   subjectFrame_->setEnabled(view.framesEnabled);
   levelFrame_->setEnabled(view.framesEnabled);
   levelChoices_->show(levelIndex(view.level));
-  // The chosen level's caption is black, the other one white.
+  // The chosen level's caption is black, the other one white where white can be read.
   for (int i = 0; i < 2; ++i)
-    setTextColor(levelOptions_[static_cast<std::size_t>(i)], i == levelIndex(view.level) ? core::kBlack : kWhite);
+    setTextColor(levelOptions_[static_cast<std::size_t>(i)],
+                 core::readableTextColor(i == levelIndex(view.level) ? core::kBlack : kWhite, buttonFace_));
 
   levelMenu_->menuAction()->setEnabled(view.levelMenuEnabled);
   checkItem_->setEnabled(view.checkEnabled);

@@ -14,6 +14,7 @@
 #include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingControlNames.h"
 #include "content/InstructionTexts.h"
+#include "core/ColorContrast.h"
 #include "shell/QtBridge.h"
 #include "shell/WindowPlacement.h"
 #include "shell/widgets/ChoiceGroup.h"
@@ -409,6 +410,7 @@ void MatchingWindow::renderCard(int index, const CardView& card, const MatchingV
   c.back->setEnabled(view.cardsEnabled);
   c.face->setVisible(!(card.state == CardState::Matched && !pictureCard));
   c.matchedWord->setVisible(card.state == CardState::Matched && !pictureCard);
+  setCaptionColor(c.matchedWord, shell::toQColor(core::readableTextColor(core::kPalette[9], view.boardColor)));
   c.matchedWord->setText(card.state == CardState::Matched ? QString::fromStdString(card.text) : QString());
 
   // A picture that cannot be read shows the card's number instead.
@@ -454,10 +456,12 @@ void MatchingWindow::renderOptions(const MatchingView& view) {
   fileOptions_[static_cast<int>(MatchingSource::Family)]->setEnabled(view.familyOffered);
   familyItem_->setEnabled(view.familyOffered);
 
-  // The chosen option's caption is black, the others' white.
-  auto colour = [](auto& options, int chosen) {
+  // The chosen option's caption is black, the others' white where white can
+  // be read on the option panels.
+  auto colour = [this](auto& options, int chosen) {
     for (int i = 0; i < static_cast<int>(options.size()); ++i)
-      setCaptionColor(options[i], i == chosen ? QColor(Qt::black) : QColor(Qt::white));
+      setCaptionColor(options[i],
+                      shell::toQColor(core::readableTextColor(i == chosen ? core::kBlack : core::kWhite, buttonFace_)));
   };
   colour(playerOptions_, view.players - 1);
   colour(exchangeOptions_, static_cast<int>(view.exchange));

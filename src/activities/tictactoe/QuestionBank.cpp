@@ -15,10 +15,27 @@ constexpr int kMostTries = 50000;
 
 bool hasBothTexts(const QuestionEntry& entry) { return !entry.question.empty() && !entry.answers.empty(); }
 
+// Reads one line of the file: its first field into `question`, its second
+// into `answers`; returns how many fields the line holds. A record is its two
+// fields up to the line end, so a line with a field too many or too few
+// cannot shift the records after it.
+int readRecordLine(core::TextListFile& text, QuestionEntry& entry) {
+  entry.question = text.readField();
+  if (text.fieldEndedLine()) return 1;
+  entry.answers = text.readField();
+  int fields = 2;
+  while (!text.fieldEndedLine()) {
+    text.readField();
+    ++fields;
+  }
+  return fields;
+}
+
 // One reading of the file into `file.levels`; false when it cannot be opened.
 bool readLevels(const std::string& path, const LevelRoom& room, QuestionFile& file) {
   file.levels = {};
   file.ignoredEntries = 0;
+  file.skippedLines = 0;
   core::TextListFile text;
   const bool opened = text.open(path);
   if (opened) {
@@ -26,9 +43,12 @@ bool readLevels(const std::string& path, const LevelRoom& room, QuestionFile& fi
       auto& entries = file.levels[level - 1];
       while (!text.atEnd()) {
         QuestionEntry entry;
-        entry.question = text.readField();
-        entry.answers = text.readField();
+        const int fields = readRecordLine(text, entry);
         if (level < kLevelCount && entry.question == kLevelEndMarker) break;
+        if (fields != 2) {
+          ++file.skippedLines;
+          continue;
+        }
         if (static_cast<int>(entries.size()) < room[level - 1]) {
           entries.push_back(std::move(entry));
         } else {
@@ -161,11 +181,6 @@ QuestionFile readQuestionFile(const std::string& path, const LevelRoom& room) {
       refuse(file, QuestionFileFault::NoUsableQuestion, level);
       return file;
     }
-    if (std::none_of(entries.begin(), entries.end(),
-                     [](const QuestionEntry& e) { return hasBothTexts(e) && questionType(e.question) != 1; })) {
-      refuse(file, QuestionFileFault::OnlyTypeOneQuestions, level);
-      return file;
-    }
   }
   return file;
 }
@@ -251,6 +266,12 @@ DrawnQuestion QuestionBank::draw(int topic, int level, core::Services& services)
       load(topic);
     }
   }
+}
+
+bool QuestionBank::canAskHidden(int topic, int level) const {
+  const auto& entries = list(topic, level).entries;
+  return std::any_of(entries.begin(), entries.end(),
+                     [](const QuestionEntry& e) { return hasBothTexts(e) && questionType(e.question) != 1; });
 }
 
 int QuestionBank::count(int topic, int level) const {

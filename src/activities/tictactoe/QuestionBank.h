@@ -13,9 +13,12 @@
 // Faults the game could not play through are refused when the file is read
 // (the window then shows the loading error and closes): a file that cannot be
 // opened, a level whose first entry stays empty after the file was read
-// again, a level without a question that has both texts, and a level whose
-// questions are all of type 1 (the hidden-answer mode could never ask one).
-// Questions beyond a level's room are ignored.
+// again, and a level without a question that has both texts. A level whose
+// questions are all of type 1 is valid: it is asked with the choices shown,
+// and the game keeps the hidden-answer mode away from it.
+// Questions beyond a level's room are ignored, and so is a line that does not
+// hold exactly two fields (an empty line, a stray or a missing comma): a
+// record ends at its line end, whatever it holds.
 #include <array>
 #include <optional>
 #include <string>
@@ -88,7 +91,6 @@ enum class QuestionFileFault {
   Missing,               // cannot be opened or read
   FirstEntryEmpty,       // still empty after the file was read again
   NoUsableQuestion,      // a level without an entry that has both texts
-  OnlyTypeOneQuestions,  // a level of which no question can be asked without choices
 };
 
 struct QuestionFile {
@@ -96,6 +98,7 @@ struct QuestionFile {
   QuestionFileFault fault = QuestionFileFault::None;
   int faultLevel = 0;      // 1 to 4 where the fault lies; 0 for Missing
   int ignoredEntries = 0;  // questions beyond a level's room
+  int skippedLines = 0;    // lines of more or fewer than two fields, empty lines too
   int readings = 0;        // how often the file was read
 
   bool ok() const { return fault == QuestionFileFault::None; }
@@ -132,6 +135,10 @@ class QuestionBank {
   // used for the cycle). No entry only when the list holds nothing that can
   // be asked, which a bank that passed its load checks never does.
   DrawnQuestion draw(int topic, int level, core::Services& services);
+
+  // Whether the list holds a question that can be asked with the answers
+  // hidden (one with both texts that is not of type 1).
+  bool canAskHidden(int topic, int level) const;
 
   bool loaded() const { return loaded_; }
   int count(int topic, int level) const;

@@ -172,7 +172,14 @@ bool TicTacToeGame::drawQuestion(int square) {
 
     questionTopic_ = squareNames_[square] == kComputerChoosesName ? core::randomFrom1To(services_, kTopicCount)
                                                                   : squareNames_[square];
-    questionLevel_ = view_.levelByComputer ? core::randomFrom1To(services_, kLevelCount) : view_.level;
+    questionLevel_ = view_.levelByComputer ? drawLevel(questionTopic_) : view_.level;
+    if (view_.difficulty == Difficulty::AnswerHidden && !bank_.canAskHidden(questionTopic_, questionLevel_)) {
+      // The options keep such a list away from this mode; only a file that
+      // changed on disk and was read again during play gets here.
+      cancelSquare(square);
+      directions(hiddenModeRefusal(questionTopic_, questionLevel_));
+      return false;
+    }
 
     const DrawnQuestion drawn = bank_.draw(questionTopic_, questionLevel_, services_);
     if (drawn.newCycle) {
@@ -191,6 +198,43 @@ bool TicTacToeGame::drawQuestion(int square) {
       return true;
     }
   }
+}
+
+// "Computer Selects": any level, but with the answers hidden only one whose
+// list can be asked that way for the topic.
+int TicTacToeGame::drawLevel(int topic) {
+  if (view_.difficulty == Difficulty::MultipleChoice) return core::randomFrom1To(services_, kLevelCount);
+  std::vector<bool> unaskable(kLevelCount);
+  for (int level = 1; level <= kLevelCount; ++level) unaskable[level - 1] = !bank_.canAskHidden(topic, level);
+  if (std::all_of(unaskable.begin(), unaskable.end(), [](bool b) { return b; })) return view_.level;
+  return drawUntilFree(services_, kLevelCount, unaskable);
+}
+
+void TicTacToeGame::cancelSquare(int square) {
+  view_.squares[square].backColor = buttonFace_;
+  view_.squares[square].sunken = false;
+  view_.optionsEnabled = true;
+}
+
+// Empty when every topic can be asked with the answers hidden at `level`
+// (0: at some level, as "Computer Selects" draws them); otherwise the
+// message that says why the hidden-answer mode cannot be used there.
+std::string TicTacToeGame::hiddenModeRefusal(int level) const {
+  for (int topic = 1; topic <= kTopicCount; ++topic) {
+    bool askable = false;
+    for (int l = 1; l <= kLevelCount; ++l) {
+      if (level == 0 || l == level) askable = askable || bank_.canAskHidden(topic, l);
+    }
+    if (!askable) return hiddenModeRefusal(topic, level);
+  }
+  return {};
+}
+
+std::string TicTacToeGame::hiddenModeRefusal(int topic, int level) {
+  const std::string questions = level == 0 ? std::string("The") : "The Level " + std::to_string(level);
+  return questions + " questions of the topic " + kTopics[topic - 1].name +
+         " can only be asked with their choices shown.\r" +
+         "Please choose Multiple Choice" + (level == 0 ? "" : " or another Question Level") + ".";
 }
 
 void TicTacToeGame::showQuestion() {
@@ -383,7 +427,9 @@ void TicTacToeGame::checkForWin(int square) {
 
 void TicTacToeGame::setDifficulty(Difficulty difficulty) {
   operation([this, difficulty] {
-    if (view_.optionsEnabled) applyDifficulty(difficulty);
+    if (!view_.optionsEnabled) return;
+    if (difficulty == Difficulty::AnswerHidden && !hiddenModeFits(view_.levelByComputer ? 0 : view_.level)) return;
+    applyDifficulty(difficulty);
   });
 }
 
@@ -409,6 +455,7 @@ void TicTacToeGame::setLevel(int level) {
   if (level < 1 || level > kLevelCount) return;
   operation([this, level] {
     if (!view_.optionsEnabled) return;
+    if (view_.difficulty == Difficulty::AnswerHidden && !hiddenModeFits(level)) return;
     view_.level = level;
     view_.levelByComputer = false;
   });
@@ -416,8 +463,16 @@ void TicTacToeGame::setLevel(int level) {
 
 void TicTacToeGame::setLevelByComputer() {
   operation([this] {
-    if (view_.optionsEnabled) view_.levelByComputer = true;
+    if (!view_.optionsEnabled) return;
+    if (view_.difficulty == Difficulty::AnswerHidden && !hiddenModeFits(0)) return;
+    view_.levelByComputer = true;
   });
+}
+
+bool TicTacToeGame::hiddenModeFits(int level) {
+  const std::string refusal = hiddenModeRefusal(level);
+  if (!refusal.empty()) directions(refusal);
+  return refusal.empty();
 }
 
 void TicTacToeGame::setTopicPlacement(TopicPlacement placement) {

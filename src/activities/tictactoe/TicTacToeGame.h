@@ -75,6 +75,15 @@ class TicTacToeGame : public core::ActivityGame<TicTacToeView> {
   void revealNow();
   void judgeNow(bool answeredRight);
   void applyDifficulty(Difficulty difficulty);
+  int drawLevel(int topic);
+  void cancelSquare(int square);
+  // A level whose questions of some topic are all of type 1 cannot be played
+  // with the answers hidden: choosing that mode or that level is refused
+  // with a message. Level 0 stands for "Computer Selects".
+  std::string hiddenModeRefusal(int level) const;
+  static std::string hiddenModeRefusal(int topic, int level);
+  // False, after the message, when the hidden-answer mode cannot be played at `level`.
+  bool hiddenModeFits(int level);
 
   void placeTopics();
   void claim(int square);

@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "activities/tictactoe/TicTacToeControlNames.h"
 #include "content/InstructionTexts.h"
+#include "core/ColorContrast.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/ChoiceGroup.h"
 #include "shell/widgets/ControlName.h"
@@ -133,11 +133,11 @@ void TicTacToeWindow::createBoard() {
 void TicTacToeWindow::createQuestionPanels() {
   question_ = new Panel3D(mainPanel_, names::kQuestionPanel, {kInnerLeft, 188, kInnerWidth, 96});
   question_->setBevel(Panel3D::Bevel::Inset, 2);
-  longQuestion_ = new QLabel(question_);
-  longQuestion_->setObjectName(names::kLongQuestion);
+  // The word-wrapping label for long questions fills the question panel
+  // inside its bevel; its text is centred in it from top to bottom.
+  longQuestion_ = new Panel3D(question_, names::kLongQuestion, question_->rect().adjusted(4, 3, -4, -3));
+  longQuestion_->setBevel(Panel3D::Bevel::None, 0);
   longQuestion_->setAccessibleName("Question");
-  longQuestion_->setWordWrap(true);
-  longQuestion_->setAlignment(Qt::AlignCenter);
   setFontOf(longQuestion_, 10, true);
   longQuestion_->hide();
 
@@ -153,6 +153,10 @@ void TicTacToeWindow::createQuestionPanels() {
 
   information_ = new Panel3D(mainPanel_, names::kInformationPanel, {kInnerLeft, 384, kInnerWidth, 50});
   information_->setBevel(Panel3D::Bevel::Inset, 2);
+
+  // Questions and answers of any length stay inside their panels.
+  for (Panel3D* panel : {question_, longQuestion_, reveal_, information_}) panel->setCaptionFits(true);
+  for (Panel3D* panel : answers_) panel->setCaptionFits(true);
 }
 
 void TicTacToeWindow::createOptions() {
@@ -257,9 +261,9 @@ void TicTacToeWindow::render(const TicTacToeView& view) {
   winsCat_->setCaption(std::to_string(view.winsCat));
 
   renderPanel(question_, view.question, true);
-  longQuestion_->setText(shell::displayText(view.longQuestion));
+  longQuestion_->setCaption(view.longQuestion);
+  longQuestion_->setBackColor(view.question.backColor);
   longQuestion_->setVisible(view.longQuestionVisible);
-  if (view.longQuestionVisible) placeLongQuestion();
 
   for (int i = 0; i < 4; ++i) {
     renderPanel(answers_[i], view.answers[i], false);
@@ -294,20 +298,14 @@ void TicTacToeWindow::render(const TicTacToeView& view) {
   if (game_.closeRequested()) reject();
 }
 
-// The chosen option's caption is black, the others white.
+// The chosen option's caption is black, the others white, each as far as
+// it can be read on the panel colour.
 void TicTacToeWindow::renderOptionCaptions(const TicTacToeView& view) {
+  auto caption = [&view](bool chosen) { return core::readableTextColor(chosen ? core::kBlack : kWhite, view.panelColor); };
   const int difficulty = view.difficulty == Difficulty::MultipleChoice ? 0 : 1;
-  for (int i = 0; i < 2; ++i) setCaptionColor(difficultyOptions_[i], i == difficulty ? core::kBlack : kWhite);
+  for (int i = 0; i < 2; ++i) setCaptionColor(difficultyOptions_[i], caption(i == difficulty));
   const int level = view.levelByComputer ? kLevelCount : view.level - 1;
-  for (int i = 0; i < 5; ++i) setCaptionColor(levelOptions_[i], i == level ? core::kBlack : kWhite);
-}
-
-// The label takes the width of the question panel and is centred in it
-// from top to bottom.
-void TicTacToeWindow::placeLongQuestion() {
-  const int width = question_->width() - 12;
-  const int height = std::min(longQuestion_->heightForWidth(width), question_->height() - 6);
-  longQuestion_->setGeometry(6, (question_->height() - height) / 2, width, height);
+  for (int i = 0; i < 5; ++i) setCaptionColor(levelOptions_[i], caption(i == level));
 }
 
 // ---- dialogs and keys ----

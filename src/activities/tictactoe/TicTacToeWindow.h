@@ -8,7 +8,6 @@
 #include "shell/ActivityWindow.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -44,7 +43,6 @@ class TicTacToeWindow : public shell::ActivityWindow {
 
   void render(const TicTacToeView& view);
   void renderOptionCaptions(const TicTacToeView& view);
-  void placeLongQuestion();
   void openSound();
 
   TicTacToeGame game_;
@@ -59,7 +57,7 @@ class TicTacToeWindow : public shell::ActivityWindow {
   shell::Panel3D* winsO_ = nullptr;
   shell::Panel3D* winsCat_ = nullptr;
   shell::Panel3D* question_ = nullptr;
-  QLabel* longQuestion_ = nullptr;
+  shell::Panel3D* longQuestion_ = nullptr;
   std::array<shell::Panel3D*, 4> answers_{};
   shell::Panel3D* reveal_ = nullptr;
   shell::Panel3D* information_ = nullptr;

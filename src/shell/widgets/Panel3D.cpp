@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "shell/QtBridge.h"
+#include "shell/widgets/FittedText.h"
 
 namespace shell {
 
@@ -56,6 +57,20 @@ void Panel3D::setFillColor(core::Color color) {
   update();
 }
 
+void Panel3D::setCaptionFits(bool fits) {
+  captionFits_ = fits;
+  update();
+}
+
+QRect Panel3D::captionArea() const {
+  return rect().adjusted(bevelWidth_ + 1, bevelWidth_ + 1, -bevelWidth_ - 1, -bevelWidth_ - 1);
+}
+
+QFont Panel3D::captionFont() const {
+  if (!captionFits_ || caption_.isEmpty()) return font();
+  return fittingFont(caption_, font(), captionArea().size(), kSmallestFittedPoints);
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect r = rect();
@@ -75,7 +90,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
       p.drawLine(b.topRight(), b.bottomRight());
     }
   }
-  QRect inner = r.adjusted(bevelWidth_ + 1, bevelWidth_ + 1, -bevelWidth_ - 1, -bevelWidth_ - 1);
+  const QRect inner = captionArea();
   if (fillPercent_ >= 0) {
     QRect fill = inner;
     fill.setWidth(inner.width() * fillPercent_ / 100);
@@ -83,8 +98,12 @@ void Panel3D::paintEvent(QPaintEvent*) {
   }
   if (!caption_.isEmpty()) {
     p.setPen(toQColor(foreColor_));
-    p.setFont(font());
-    p.drawText(inner, static_cast<int>(alignment_) | Qt::TextWordWrap, caption_);
+    if (captionFits_) {
+      drawWrappedText(p, inner, alignment_, caption_, captionFont());
+    } else {
+      p.setFont(font());
+      p.drawText(inner, static_cast<int>(alignment_) | Qt::TextWordWrap, caption_);
+    }
   }
 }
 

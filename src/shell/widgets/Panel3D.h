@@ -9,6 +9,8 @@
 
 namespace shell {
 
+inline constexpr qreal kSmallestFittedPoints = 7;
+
 class Panel3D : public QFrame {
   Q_OBJECT
  public:
@@ -31,6 +33,13 @@ class Panel3D : public QFrame {
   void setFillPercent(int percent);
   int fillPercent() const { return fillPercent_; }
   void setFillColor(core::Color color);
+  // A caption that must stay inside the panel however long it is: wrapped,
+  // inside a word where one word is too wide, and in smaller type (down to
+  // kSmallestFittedPoints) until it fits.
+  void setCaptionFits(bool fits);
+  // The font the caption is drawn in, and the area it is drawn into.
+  QFont captionFont() const;
+  QRect captionArea() const;
 
  signals:
   void clicked();
@@ -48,6 +57,7 @@ class Panel3D : public QFrame {
   core::Color foreColor_ = core::kBlack;
   core::Color fillColor_ = core::rgb(0, 0, 128);
   int fillPercent_ = -1;  // no fill bar
+  bool captionFits_ = false;
 };
 
 }  // namespace shell

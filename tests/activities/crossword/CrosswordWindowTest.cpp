@@ -124,8 +124,8 @@ TEST_F(CrosswordWindowTest, OpensOnAnEmptyLevel1GridReadyToStart) {
   EXPECT_TRUE(child<QRadioButton>(names::kSubjectOption)->isChecked());
   EXPECT_TRUE(child<QRadioButton>(shell::arrayName(names::kLevelOption, 0))->isChecked());
   EXPECT_EQ(child(shell::arrayName(names::kLevelOption, 0))->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-  EXPECT_EQ(child(shell::arrayName(names::kLevelOption, 1))->palette().color(QPalette::WindowText),
-            QColor(255, 255, 255));
+  // White would not read on the grey panel: the unchosen level is black too.
+  EXPECT_EQ(child(shell::arrayName(names::kLevelOption, 1))->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   EXPECT_TRUE(menuItem("Level &1")->isChecked());
   EXPECT_TRUE(menuItem("&Start")->isVisible());
   EXPECT_FALSE(menuItem("&Next")->isVisible());

@@ -234,7 +234,9 @@ TEST_F(MatchingWindowTest, PlaysALevelOneGameOfPicturesToTheEndThroughTheCardBut
   EXPECT_EQ(grid->item(1, 0)->text(), "");
 }
 
-TEST_F(MatchingWindowTest, AMatchedWordIsWrittenOnTheBoardInLightBlue) {
+// Light blue where it can be read on the board; on the default dark cyan
+// (1.8:1) it is written in black.
+TEST_F(MatchingWindowTest, AMatchedWordIsWrittenOnTheBoardInLightBlueWhereItReads) {
   open(1);
   click(option(names::kFilesOption, 1));
   EXPECT_TRUE(menuItem("&Computer Selected")->isChecked());
@@ -249,9 +251,13 @@ TEST_F(MatchingWindowTest, AMatchedWordIsWrittenOnTheBoardInLightBlue) {
     EXPECT_FALSE(face(card)->isVisible());
     EXPECT_TRUE(matchedWord(card)->isVisible());
     EXPECT_EQ(matchedWord(card)->text(), QString::fromStdString(game().cardText(card)));
-    EXPECT_EQ(matchedWord(card)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(matchedWord(card)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(matchedWord(card)->x(), face(card)->x());
   }
+  services.answers = {Answer::Yes};
+  services.colorAnswers = {core::kPalette[15]};
+  menuItem("Panel C&olor")->trigger();
+  EXPECT_EQ(matchedWord(a)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 TEST_F(MatchingWindowTest, AMissingOrDamagedPictureShowsTheCardNumberInstead) {
@@ -320,7 +326,8 @@ TEST_F(MatchingWindowTest, OptionsAndMenusFollowEachOtherAndLockDuringAGame) {
   menuItem("&3")->trigger();
   EXPECT_TRUE(option(names::kPlayersOption, 2)->isChecked());
   EXPECT_EQ(option(names::kPlayersOption, 2)->palette().color(QPalette::WindowText), QColor(Qt::black));
-  EXPECT_EQ(option(names::kPlayersOption, 0)->palette().color(QPalette::WindowText), QColor(Qt::white));
+  // White would not read on the grey option panel: the other captions are black too.
+  EXPECT_EQ(option(names::kPlayersOption, 0)->palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_EQ(panel(names::kPlayersBox)->caption(), "Player 1 Starts");
   EXPECT_FALSE(panel(shell::arrayName(names::kPlayerBox, 3))->isVisible());
   EXPECT_TRUE(panel(shell::arrayName(names::kPlayerBox, 2))->isVisible());

@@ -90,6 +90,40 @@ TEST_F(QuestionFileTest, QuestionsBeyondALevelsRoomAreIgnored) {
   EXPECT_EQ(file.levels[3].size(), 3u);
 }
 
+// A line with a field too many or too few, or no field at all, is passed
+// over; the records after it are read as written.
+TEST_F(QuestionFileTest, ALineWithMoreOrFewerThanTwoFieldsIsSkipped) {
+  dir.writeBytes("q.Fil",
+                 "Q1,x*a*b*c*d*\r\n"
+                 "Q2,x*a*b*c*d*,stray\r\n"
+                 "Q3,x*a*b*c*d*\r\n"
+                 "Q4 without its answers\r\n"
+                 "\r\n"
+                 "\"Q5, quoted\",\"x*a, b*c*d*e*\"\r\n"
+                 "END\r\n"
+                 "Q6,x*a*b*c*d*,,\r\n"
+                 "Q7,x*a*b*c*d*\r\n"
+                 "END,END\r\n"
+                 "Q8,x*a*b*c*d*\r\n"
+                 "END,END\r\n"
+                 "Q9,x*a*b*c*d*\r\n");
+  QuestionFile file = readQuestionFile("q.Fil", kRoom);
+  ASSERT_TRUE(file.ok());
+  auto questions = [&file](int level) {
+    std::vector<std::string> texts;
+    for (const QuestionEntry& e : file.levels[level - 1]) texts.push_back(e.question);
+    return texts;
+  };
+  EXPECT_EQ(questions(1), (std::vector<std::string>{"Q1", "Q3", "Q5, quoted"}));
+  EXPECT_EQ(file.levels[0][1].answers, "x*a*b*c*d*");
+  EXPECT_EQ(file.levels[0][2].answers, "x*a, b*c*d*e*");
+  // "END" alone on its line still closes a level.
+  EXPECT_EQ(questions(2), std::vector<std::string>{"Q7"});
+  EXPECT_EQ(questions(3), std::vector<std::string>{"Q8"});
+  EXPECT_EQ(questions(4), std::vector<std::string>{"Q9"});
+  EXPECT_EQ(file.skippedLines, 4);
+}
+
 TEST_F(QuestionFileTest, AMissingFileIsRefused) {
   QuestionFile file = readQuestionFile("NoSuch.Fil", kRoom);
   EXPECT_EQ(file.fault, QuestionFileFault::Missing);
@@ -145,17 +179,24 @@ TEST_F(QuestionFileTest, ALevelWithNothingToAskIsRefused) {
   EXPECT_EQ(file.faultLevel, 2);
 }
 
-TEST_F(QuestionFileTest, ALevelOfOnlyTypeOneQuestionsIsRefused) {
+TEST_F(QuestionFileTest, ALevelOfOnlyTypeOneQuestionsIsReadAndToldApart) {
   std::vector<Level> levels = numberedTopic(1, 2);
   levels[2] = numberedLevel(1, 3, 3, "1");
-  levels[2].push_back({"", "x*a*b*c*d*"});  // an empty question is no way out
-  QuestionFile file = read(levels);
-  EXPECT_EQ(file.fault, QuestionFileFault::OnlyTypeOneQuestions);
-  EXPECT_EQ(file.faultLevel, 3);
+  levels[2].push_back({"", "x*a*b*c*d*"});  // an empty question cannot be asked either
+  dir.writeBytes("NTSCTXT.Fil", questionFileText(levels));
+  QuestionFile file = readQuestionFile("NTSCTXT.Fil", kRoom);
+  ASSERT_TRUE(file.ok());
+  EXPECT_EQ(file.levels[2].size(), 4u);
 
+  QuestionBank bank(dir.path().string());
+  ASSERT_TRUE(bank.load(1));
+  EXPECT_FALSE(bank.canAskHidden(1, 3));
+  EXPECT_TRUE(bank.canAskHidden(1, 2));
   // One question of another type is enough.
   levels[2].push_back({"3Which?", "x*a*b*c*d*"});
-  EXPECT_TRUE(read(levels).ok());
+  dir.writeBytes("NTSCTXT.Fil", questionFileText(levels));
+  ASSERT_TRUE(bank.load(1));
+  EXPECT_TRUE(bank.canAskHidden(1, 3));
 }
 
 // ---- answers, types and preparing ----

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "FakeServices.h"
@@ -53,6 +54,41 @@ TEST_P(ShippedQuestionFileTest, FillsEveryLevelToItsRoomWithWellFormedQuestions)
       for (int wrong = 1; wrong < 4; ++wrong) EXPECT_FALSE(answers[wrong].ends_with(answers[0])) << where;
     }
     EXPECT_LT(typeOne, room[level - 1]) << topic.fileName << " level " << level << " is all type 1";
+  }
+}
+
+// A question that names a year gives away the question that asks for it
+// ("In which year did ..."): no question's text holds a number of three or
+// more digits that another question of the file has for its right answer.
+TEST_P(ShippedQuestionFileTest, NoQuestionStatesTheYearAnotherOneAsksFor) {
+  const QuizTopic& topic = GetParam();
+  const QuestionFile file = readQuestionFile(kDataDir + "/" + topic.fileName, kLevelRoom[topic.number - 1]);
+  ASSERT_TRUE(file.ok());
+  auto leadingNumber = [](const std::string& text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+    return digits >= 3 ? text.substr(0, digits) : std::string();
+  };
+  auto holdsNumber = [](const std::string& text, const std::string& number) {
+    for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
+      const bool digitBefore = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
+      const std::size_t after = at + number.size();
+      const bool digitAfter = after < text.size() && std::isdigit(static_cast<unsigned char>(text[after]));
+      if (!digitBefore && !digitAfter) return true;
+    }
+    return false;
+  };
+  std::vector<const QuestionEntry*> entries;
+  for (const auto& level : file.levels)
+    for (const QuestionEntry& entry : level) entries.push_back(&entry);
+  for (const QuestionEntry* asking : entries) {
+    const std::string number = leadingNumber(splitAnswers(asking->answers)[0]);
+    if (number.empty()) continue;
+    for (const QuestionEntry* other : entries) {
+      if (other == asking) continue;
+      EXPECT_FALSE(holdsNumber(other->question, number))
+          << topic.fileName << ": \"" << other->question << "\" gives away \"" << asking->question << "\"";
+    }
   }
 }
 

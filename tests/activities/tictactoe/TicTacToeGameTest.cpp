@@ -148,12 +148,6 @@ class RefusedQuestionFileTest : public TicTacToeGameTest, public ::testing::With
   void SetUp() override {}
 };
 
-std::vector<Level> allTypeOneLevel2() {
-  auto levels = numberedTopic(3, kPerLevel);
-  levels[1] = numberedLevel(3, 2, 5, "1");
-  return levels;
-}
-
 std::vector<Level> cutShortAfterLevel2() {
   auto levels = numberedTopic(4, kPerLevel);
   levels.resize(2);
@@ -164,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedQuestionFileTest,
     ::testing::Values(RefusedFileCase{"Missing", "OTTXT.Fil", std::nullopt},
                       RefusedFileCase{"EmptyFile", "NTSCTXT.Fil", std::vector<Level>{}},
-                      RefusedFileCase{"CutShort", "DCTXT2.Fil", cutShortAfterLevel2()},
-                      RefusedFileCase{"AllTypeOne", "HISTXT.FIL", allTypeOneLevel2()}),
+                      RefusedFileCase{"CutShort", "DCTXT2.Fil", cutShortAfterLevel2()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(RefusedQuestionFileTest, ShowsTheLoadingErrorAndDoesNotOpen) {
@@ -674,6 +667,47 @@ TEST_F(TicTacToeGameTest, WithTheAnswerHiddenTypeOneQuestionsArePassedOverButUse
   EXPECT_EQ(view().question.text, "Name the colour.\rBlue, Red, Gold, Green");
   EXPECT_EQ(game.bank().usedCount(1, 1), 2);
   EXPECT_TRUE(services.randomValues.empty());
+}
+
+// A level of only type 1 questions is played with the choices shown; the
+// hidden-answer mode is refused there, and "Computer Selects" passes it over.
+TEST_F(TicTacToeGameTest, ALevelOfOnlyTypeOneQuestionsKeepsTheHiddenAnswerModeAway) {
+  std::vector<Level> levels = numberedTopic(3, kPerLevel);
+  levels[1] = numberedLevel(3, 2, kPerLevel, "1");
+  dir.writeBytes("HISTXT.FIL", questionFileText(levels));
+  ASSERT_TRUE(game.open());
+  const std::string refusal =
+      "The Level 2 questions of the topic History can only be asked with their choices shown.\r"
+      "Please choose Multiple Choice or another Question Level.";
+
+  game.setLevel(2);
+  EXPECT_EQ(view().level, 2);
+  game.setDifficulty(Difficulty::AnswerHidden);
+  EXPECT_EQ(view().difficulty, Difficulty::MultipleChoice);
+  EXPECT_EQ(services.messageTexts(), std::vector<std::string>{refusal});
+  EXPECT_EQ(services.messages.back().title, "Activity Directions");
+
+  services.messages.clear();
+  game.setLevel(1);
+  game.setDifficulty(Difficulty::AnswerHidden);
+  game.setLevel(2);
+  EXPECT_EQ(view().difficulty, Difficulty::AnswerHidden);
+  EXPECT_EQ(view().level, 1);
+  EXPECT_EQ(services.messageTexts(), std::vector<std::string>{refusal});
+
+  services.messages.clear();
+  game.setLevelByComputer();
+  EXPECT_TRUE(view().levelByComputer);
+  start();
+  // Level 2 is drawn first and passed over for level 3.
+  services.randomValues.push_back(randomPicking(2, 4));
+  services.randomValues.push_back(randomPicking(3, 4));
+  scriptQuestion(1, kPerLevel);
+  game.chooseSquare(4);
+  EXPECT_EQ(game.questionTopic(), 3);
+  EXPECT_EQ(game.questionLevel(), 3);
+  EXPECT_EQ(view().question.text, "T3 L3 Q1");
+  EXPECT_TRUE(services.messages.empty());
 }
 
 // ---- panel colour and closing ----

@@ -5,7 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,7 +134,7 @@ TEST_F(TicTacToeWindowTest, OpensReadyToStart) {
   EXPECT_FALSE(button(shell::arrayName(names::kJudgeButton, 0))->isVisible());
   EXPECT_FALSE(menuItem("&Yes")->isVisible());
   EXPECT_FALSE(panel(names::kRevealPanel)->isVisible());
-  EXPECT_FALSE(child<QLabel>(names::kLongQuestion)->isVisible());
+  EXPECT_FALSE(panel(names::kLongQuestion)->isVisible());
   // The answer panels stand where the layout puts them inside the main panel.
   EXPECT_EQ(answer(0)->pos(), QPoint(shell::px(430), shell::px(4330)));
   EXPECT_EQ(answer(3)->pos(), QPoint(shell::px(4740), shell::px(4975)));
@@ -261,26 +261,84 @@ TEST_F(TicTacToeWindowTest, OnlyTheChosenOptionsCaptionIsBlack) {
   EXPECT_EQ(captionColor(option(names::kLevelOption, 0)), white);
   menuItem("&Between Players")->trigger();
   EXPECT_TRUE(option(names::kTopicsOption, 1)->isChecked());
+
+  // White cannot be read on a light panel: those captions turn black. On a
+  // dark one even the chosen option's black caption turns white.
+  services.answers = {Answer::Yes};
+  services.colorAnswers = {core::kPalette[14]};
+  menuItem("Panel C&olor")->trigger();
+  EXPECT_EQ(captionColor(option(names::kLevelOption, 0)), black);
+  EXPECT_EQ(captionColor(option(names::kDifficultyOption, 1)), black);
+  services.answers = {Answer::Yes};
+  services.colorAnswers = {core::kPalette[1]};
+  menuItem("Panel C&olor")->trigger();
+  EXPECT_EQ(captionColor(option(names::kLevelOption, 4)), white);
+  EXPECT_EQ(captionColor(option(names::kLevelOption, 0)), white);
 }
 
-TEST_F(TicTacToeWindowTest, ALongQuestionIsShownInTheLabelCentredInThePanel) {
+// The text of a panel, measured with the font it is drawn in, lies inside
+// the panel's bevel. `flags` say how the measurement may wrap it.
+void expectInside(const Panel3D* panel, int flags, const std::string& what) {
+  const QRect area = panel->captionArea();
+  const QRect used = QFontMetrics(panel->captionFont()).boundingRect(area, flags | Qt::AlignCenter, panel->caption());
+  EXPECT_TRUE(area.contains(used)) << what << ": " << used.width() << " x " << used.height() << " in " << area.width()
+                                   << " x " << area.height() << " at " << panel->captionFont().pointSizeF() << " pt";
+}
+
+TEST_F(TicTacToeWindowTest, ALongQuestionIsShownInTheLabelInsideThePanel) {
   auto levels = tictactoe_test::numberedTopic(1, kPerLevel);
-  const std::string longQuestion = "How long? " + std::string(61, 'a') + " " + std::string(61, 'b') + " " +
-                                   std::string(61, 'c') + " " + std::string(61, 'd');
-  levels[0] = {{longQuestion, "x*a*b*c*d*"}};
+  std::string longQuestion = "How long?";
+  while (longQuestion.size() < 600) longQuestion += " Every word of this question must stay inside its panel.";
+  const std::string oneWord = "Spelt " + std::string(300, 'w') + "?";
+  levels[0] = {{longQuestion, "x*a*b*c*d*"}, {oneWord, "x*a*b*c*d*"}};
   dir.writeBytes("NTSCTXT.Fil", tictactoe_test::questionFileText(levels));
   open();
   clickStart();
   services.randomValues = {0.0, 0.0, 0.3, 0.6, 0.9};
   click(square(0));
-  auto* label = child<QLabel>(names::kLongQuestion);
+  Panel3D* label = panel(names::kLongQuestion);
   EXPECT_TRUE(label->isVisible());
-  EXPECT_EQ(label->text().toStdString(), longQuestion);
+  EXPECT_EQ(label->caption().toStdString(), longQuestion);
   EXPECT_EQ(panel(names::kQuestionPanel)->caption(), "");
-  const QWidget* questionPanel = panel(names::kQuestionPanel);
-  EXPECT_EQ(label->parentWidget(), questionPanel);
-  EXPECT_NEAR(label->y(), questionPanel->height() - label->y() - label->height(), 1);
-  EXPECT_GT(label->height(), label->fontMetrics().height());  // wrapped over several lines
+  EXPECT_EQ(label->parentWidget(), panel(names::kQuestionPanel));
+  expectInside(label, Qt::TextWordWrap, "600 characters");
+  EXPECT_GE(label->captionFont().pointSizeF(), shell::kSmallestFittedPoints);
+  EXPECT_LT(label->captionFont().pointSizeF(), 10);  // smaller type than the label's own
+
+  // A word longer than a line is broken inside the word.
+  click(answer(0));
+  services.randomValues = {randomPicking(2, 2), 0.0, 0.3, 0.6, 0.9};
+  click(square(1));
+  ASSERT_EQ(label->caption().toStdString(), oneWord);
+  expectInside(label, Qt::TextWrapAnywhere, "a 300-letter word");
+}
+
+// Every right answer we ship, revealed with the answer hidden, fits the
+// reveal panel in the type the panel uses for it.
+TEST_F(TicTacToeWindowTest, EveryShippedAnswerFitsTheRevealPanel) {
+  menuItem("&None")->trigger();
+  clickStart();
+  scriptQuestion(1);
+  click(square(0));
+  click(panel(names::kRevealPanel));
+  Panel3D* reveal = panel(names::kRevealPanel);
+  ASSERT_TRUE(reveal->caption().startsWith("The Correct Answer Is:"));
+  int answers = 0;
+  for (const auto& topic : tictactoe::kTopics) {
+    const auto file = tictactoe::readQuestionFile(std::string(QUILLORA_SHIPPED_DATA_DIR) + "/" + topic.fileName,
+                                                  tictactoe::kLevelRoom[topic.number - 1]);
+    ASSERT_TRUE(file.ok()) << topic.fileName;
+    for (const auto& level : file.levels) {
+      for (const auto& entry : level) {
+        const std::string correct = tictactoe::splitAnswers(entry.answers)[0];
+        reveal->setCaption("The Correct Answer Is:\r" + correct + "\rWas Your Answer Correct?");
+        expectInside(reveal, Qt::TextWordWrap, correct);
+        EXPECT_GE(reveal->captionFont().pointSizeF(), 12) << correct;
+        ++answers;
+      }
+    }
+  }
+  EXPECT_EQ(answers, 60 + 59 + 59 + 60 + 37 + 37 + 37 + 38 + 44 + 65 + 45 + 49 + 51 + 51 + 54 + 52);
 }
 
 TEST_F(TicTacToeWindowTest, AMissingQuestionFileKeepsTheWindowFromOpening) {
