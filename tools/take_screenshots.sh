@@ -77,18 +77,31 @@ shoot() {
   echo "$out/$1: $(stat -c %s "$out/$1") bytes"
 }
 
+# The main window with its Activities menu open.
 start_program
+xdotool windowfocus --sync "$main_window" key --delay 200 alt+a
 shoot main-window.png
+xdotool key Escape
+sleep 0.5
 
+# A crossword: started, the first puzzle offered taken (a random one), a word chosen.
 xdotool windowfocus --sync "$main_window" key --delay 200 alt+a c
 crossword=$(wait_for_window "$app_pid" "Crossword Activity")
-xdotool windowfocus --sync "$crossword" key --delay 200 Return
+xdotool windowfocus --sync "$crossword" key Return sleep 1 key alt+u sleep 1
+xdotool mousemove --sync 316 201 click 1   # the top-left cell: its word and clue light up
 shoot crossword.png
 stop_program
 
+# The Daily Planner with a few appointments typed in (not saved).
 start_program
 xdotool windowfocus --sync "$main_window" key --delay 200 alt+p t
-planner=$(wait_for_window "$app_pid" "The Daily Planner")
-xdotool windowfocus --sync "$planner"
+wait_for_window "$app_pid" "The Daily Planner" >/dev/null
+type_at() { xdotool mousemove --sync "$1" "$2" click 1 sleep 0.3 type --delay 60 "$3"; }  # screen x, y
+type_at 308 388 "9:00 AM"
+type_at 500 388 "Dentist for Emma"
+type_at 308 418 "4:30 PM"
+type_at 500 418 "Piano lesson"
+type_at 676 388 "6:30 PM"
+type_at 868 388 "Grandma's birthday dinner"
 shoot planner.png
 stop_program

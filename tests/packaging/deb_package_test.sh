@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree with the project's CPack
 # settings, in a temporary folder, and checks it: its file name, its control
-# fields, that Depends was computed from the ELF files it holds (every
-# library they need belongs to a package named in Depends, with a version),
-# its exact file list, and that the packaged program, unpacked anywhere, finds
+# fields, that Depends was computed from the ELF files it holds (the package
+# of every library they need is named there, with versions where the
+# libraries give them),
+# its exact file list, that its ELF files are stripped and carry no run
+# path, and that the packaged program, unpacked anywhere, finds
 # its shipped content beside it and reports the per-user data folder without
 # creating it. Skips (77) where dpkg-deb or dpkg-shlibdeps is missing.
 #
@@ -52,29 +54,37 @@ field() { dpkg-deb -f "$deb" "$1"; }
 description=$(field Description)
 [ "$(wc -l <<<"$description")" -ge 2 ] || fail "Description has no long description: $description"
 
-# Depends, from the libraries the packaged ELF files need.
+# Depends, from the libraries the packaged ELF files need. One dpkg -S call
+# for every library file (under each of its /usr-merged names), as each call
+# reads the whole package database.
 depends=$(field Depends)
+depends_names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 dpkg-deb -x "$deb" "$work/root"
-owner() {  # the package that holds a library file, /usr-merged or not
-  local real
-  real=$(readlink -f "$1")
-  for path in "$1" "$real" "${real#/usr}" "/usr$1"; do
-    dpkg -S "$path" 2>/dev/null | head -n1 | cut -d: -f1 | cut -d, -f1 && return
-  done
-}
 elves=0
+: >"$work/needed"
 while IFS= read -r -d '' file; do
   head -c4 "$file" | grep -q $'\x7fELF' || continue
   elves=$((elves + 1))
-  readelf -S "$file" | grep -q '\.symtab' && fail "${file#"$work/root"} is not stripped"
+  name=${file#"$work/root"}
+  readelf -S "$file" | grep -q '\.symtab' && fail "$name is not stripped"
+  readelf -d "$file" | grep -qE '\((RPATH|RUNPATH)\)' && fail "$name has a run path"
   for soname in $(readelf -d "$file" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
     path=$(ldd "$file" | awk -v s="$soname" '$1 == s {print $3}')
-    pkg=$([ -n "$path" ] && owner "$path")
-    if [ -z "$pkg" ]; then fail "no installed package holds $soname (needed by ${file#"$work/root"})"; continue; fi
-    grep -Eq "(^|, )$pkg \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks '$pkg (>= ...)' for $soname: $depends"
+    [ -n "$path" ] || { fail "$soname (needed by $name) is not found"; continue; }
+    echo "$soname $path $(readlink -f "$path")" >>"$work/needed"
   done
 done < <(find "$work/root" -type f -print0)
 [ $elves -eq 2 ] || fail "expected 2 ELF files (the program and its sound module), found $elves"
+candidates=$(awk '{print $2; print $3; r = $3; sub("^/usr", "", r); print r; print "/usr" $2}' "$work/needed" | sort -u)
+# shellcheck disable=SC2086
+dpkg -S $candidates 2>/dev/null | sed 's/, /,/g' >"$work/owners"
+while read -r soname path real; do
+  pkg=$(awk -v a="$path" -v b="$real" '{p = $NF} p == a || p == b || "/usr" p == b || p == "/usr" a {print $1; exit}' \
+        "$work/owners" | cut -d: -f1 | cut -d, -f1)
+  if [ -z "$pkg" ]; then fail "no installed package holds $soname ($real)"; continue; fi
+  grep -qxF "$pkg" <<<"$depends_names" || fail "Depends lacks $pkg, which holds $soname: $depends"
+done < <(sort -u "$work/needed")
+grep -q '(>= ' <<<"$depends" || fail "Depends has no versions, so it was not computed: $depends"
 
 # The file list, exactly.
 id=io.github.quillora.Quillora
