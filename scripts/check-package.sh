@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end check of a built package on this machine (needs root or sudo;
 # not part of the test suite): installs it with apt, starts `quillora` from
-# PATH under Xvfb as a user with a fresh home, sees its main window and the
-# seeded data folder, removes the package and shows that the data folder is
-# still there, unchanged.
+# PATH under Xvfb as an ordinary user (nobody, with a fresh home and a
+# Debian user's PATH), sees its main window and the seeded data folder,
+# removes the package and shows that the data folder is still there,
+# unchanged.
 # Usage: scripts/check-package.sh [PACKAGE.deb]   (default: the one in build/package)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,6 +20,7 @@ if dpkg-query -W -f='${Status}' quillora 2>/dev/null | grep -q "install ok insta
 fi
 
 work=$(mktemp -d)
+chmod 755 "$work"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -33,15 +35,21 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$deb" 2>&1 | grep -E
 dpkg-query -W -f='installed: ${Package} ${Version} (${Status})\n' quillora
 echo "Depends: $(dpkg-query -W -f='${Depends}' quillora)"
 
-# A family member with a fresh home and no data folder yet.
-export HOME=$work/home
-unset QUILLORA_DATA_DIR XDG_DATA_HOME
-mkdir -p "$HOME"
-data=$HOME/.local/share/quillora
+# A family member: an ordinary user with a fresh home, no data folder yet
+# and the PATH Debian's /etc/profile gives users.
+home=$work/home
+mkdir -p "$home"
+chown nobody:nogroup "$home"
+data=$home/.local/share/quillora
+as_user() {  # runs "$@" in place of this process (exec), so a background job's $! is the program
+  exec $sudo setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+    DISPLAY="${DISPLAY:-}" QT_QPA_PLATFORM=xcb "$@"
+}
 
-step "quillora from PATH"
-echo "command -v quillora: $(command -v quillora)"
-quillora --version
+step "quillora from PATH, as user $(id -un nobody)"
+echo "command -v quillora: $(as_user sh -c 'command -v quillora')"
+(as_user quillora --version)
 
 step "start quillora under Xvfb"
 exec 3<>"$work/displayfd"
@@ -55,7 +63,7 @@ for _ in $(seq 50); do
 done
 [ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
-QT_QPA_PLATFORM=xcb quillora >"$work/app.log" 2>&1 &
+(as_user quillora) >"$work/app.log" 2>&1 &
 app=$!
 pids+=("$app")
 window=""
@@ -77,13 +85,13 @@ kill -0 "$app" 2>/dev/null && { echo "FAIL: Options > Exit did not end the progr
 echo "closed through Options > Exit"
 
 # Something of the family's own, to see it survive.
-printf 'our own notes\n' >"$data/family-notes.txt"
+(as_user sh -c "printf 'our own notes\n' >'$data/family-notes.txt'")
 (cd "$data" && find . -type f -exec md5sum {} + | sort -k2) >"$work/before"
 
 step "remove the package"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q quillora 2>&1 | grep -E '^(Removing|The following packages will be REMOVED)' || true
 dpkg-query -W -f='${Status}\n' quillora 2>/dev/null | grep -q "install ok installed" && { echo "FAIL: still installed"; exit 1; }
-for gone in /usr/bin/quillora /usr/share/quillora /usr/share/applications/io.github.quillora.Quillora.desktop; do
+for gone in /usr/games/quillora /usr/share/quillora /usr/share/applications/io.github.quillora.Quillora.desktop; do
   [ -e "$gone" ] && { echo "FAIL: $gone is still there"; exit 1; }
   echo "gone: $gone"
 done

@@ -89,7 +89,7 @@ grep -q '(>= ' <<<"$depends" || fail "Depends has no versions, so it was not com
 # The file list, exactly.
 id=io.github.quillora.Quillora
 {
-  echo "./usr/bin/quillora"
+  echo "./usr/games/quillora"
   echo "./usr/$libdir/quillora/libquillora_sound.so"
   for f in "$source"/data/*; do echo "./usr/share/quillora/$(basename "$f")"; done
   echo "./usr/share/applications/$id.desktop"
@@ -98,7 +98,7 @@ id=io.github.quillora.Quillora
   echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
   echo "./usr/share/man/man6/quillora.6.gz"
   echo "./usr/share/doc/quillora/copyright"
-  echo "./usr/share/doc/quillora/changelog.Debian.gz"
+  echo "./usr/share/doc/quillora/changelog.gz"
 } | sort >"$work/expected"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/actual"
 diff "$work/expected" "$work/actual" >"$work/diff" || fail "file list differs (< expected, > in the package):
@@ -109,7 +109,7 @@ dpkg-deb -c "$deb" | awk '$2 != "root/root" {print}' | grep -q . && fail "files 
 home=$work/home
 mkdir -p "$home"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QUILLORA_DATA_DIR -u XDG_DATA_HOME -u QT_QPA_PLATFORM HOME="$home" \
-      "$work/root/usr/bin/quillora" --version 2>&1)
+      "$work/root/usr/games/quillora" --version 2>&1)
 rc=$?
 expected="Quillora $version
 Data folder: $home/.local/share/quillora

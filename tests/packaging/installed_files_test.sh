@@ -21,7 +21,7 @@ for f in "$desktop" "$metainfo"; do [ -f "$f" ] || { fail "$f is not installed";
 
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 grep -qx "Exec=quillora" "$desktop" || fail "the desktop entry does not start quillora"
-[ -x "$work/usr/bin/quillora" ] || fail "bin/quillora is not installed"
+[ -x "$work/usr/games/quillora" ] || fail "games/quillora is not installed"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id.desktop"
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
