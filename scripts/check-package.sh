@@ -31,7 +31,7 @@ trap cleanup EXIT
 step() { echo; echo "== $*"; }
 
 step "install $(basename "$deb")"
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$deb" 2>&1 | grep -E '^(Setting up|Unpacking|The following NEW|  )' || true
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$deb" 2>&1 | grep -E '^(Setting up|Unpacking)' || true
 dpkg-query -W -f='installed: ${Package} ${Version} (${Status})\n' quillora
 echo "Depends: $(dpkg-query -W -f='${Depends}' quillora)"
 
