@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils xdotool
   poppler-utils
   libx11-dev libxdamage-dev strace dbus-daemon
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

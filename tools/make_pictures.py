@@ -2,12 +2,13 @@
 """Draw Quillora's pictures: the built-in ones and the Word Scrambler backgrounds.
 
 Writes the 14 bar-button pictures (32x32 BMP), the About picture (64x64 BMP),
-the application icon (128x128 and 48x48 PNG) and the two Word Scrambler
-backgrounds (640x480 BMP).  Standard library only; the output is the same,
-byte for byte, on every run, so regenerating never causes a spurious diff.
+the application icon (128x128 and 48x48 PNG, and for the desktop 256x256 PNG
+and SVG) and the two Word Scrambler backgrounds (640x480 BMP).  Standard
+library only; the output is the same, byte for byte, on every run, so
+regenerating never causes a spurious diff.
 
-Usage: python3 tools/make_pictures.py [built-in-dir [content-dir]]
-       (defaults: src/shell/pictures/ and data/)
+Usage: python3 tools/make_pictures.py [built-in-dir [content-dir [icon-dir]]]
+       (defaults: src/shell/pictures/, data/ and packaging/icons/)
 """
 
 import math
@@ -753,6 +754,47 @@ def motif(size, badge, k=4):
     return big.downsample(k)
 
 
+class SvgCanvas:
+    """Takes the same filled shapes as Canvas and writes them as SVG, so the
+    icon's scalable form is the very drawing the PNGs are rasterised from."""
+
+    def __init__(self, size):
+        self.size, self.items = size, []
+
+    @staticmethod
+    def colour(c):
+        return '#%02x%02x%02x' % tuple(c[:3])
+
+    @staticmethod
+    def num(v):
+        return ('%.2f' % v).rstrip('0').rstrip('.')
+
+    def polygon(self, pts, c):
+        points = ' '.join('%s,%s' % (self.num(x), self.num(y)) for x, y in pts)
+        self.items.append('<polygon points="%s" fill="%s"/>' % (points, self.colour(c)))
+
+    def circle(self, cx, cy, r, c):
+        self.items.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>'
+                          % (self.num(cx), self.num(cy), self.num(r), self.colour(c)))
+
+    def line(self, x0, y0, x1, y1, c, width=1.0, caps=True):
+        cap = 'round' if caps and width > 1.5 else 'butt'   # as Canvas.line draws it
+        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
+                          'stroke-linecap="%s"/>' % (self.num(x0), self.num(y0), self.num(x1), self.num(y1),
+                                                     self.colour(c), self.num(width), cap))
+
+    def svg_bytes(self):
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+                'fill-rule="evenodd">' % ((self.size,) * 4))
+        return ('\n'.join([head] + self.items + ['</svg>']) + '\n').encode('ascii')
+
+
+def motif_svg():
+    svg = SvgCanvas(128)
+    draw_motif(svg, 1.0, badge=True)
+    return svg
+
+
 def about_picture():
     pic = Canvas(64, 64)
     for y in range(64):                         # soft sky-to-cream backdrop
@@ -861,7 +903,8 @@ def main():
     root = os.path.join(here, '..')
     builtin = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'src', 'shell', 'pictures')
     content = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, 'data')
-    for folder in (builtin, content):
+    icons = sys.argv[3] if len(sys.argv) > 3 else os.path.join(root, 'packaging', 'icons')
+    for folder in (builtin, content, icons):
         os.makedirs(folder, exist_ok=True)
 
     def write(folder, name, data):
@@ -873,6 +916,8 @@ def main():
     write(builtin, 'about.bmp', about_picture().bmp_bytes())
     write(builtin, 'quillora.png', motif(128, badge=True).png_bytes())
     write(builtin, 'quillora-48.png', motif(48, badge=True).png_bytes())
+    write(icons, 'quillora-256.png', motif(256, badge=True).png_bytes())
+    write(icons, 'quillora.svg', motif_svg().svg_bytes())
     write(content, 'Ap1.bmp', hills_picture().bmp_bytes())
     write(content, 'hmm.bmp', tiles_picture().bmp_bytes())
 

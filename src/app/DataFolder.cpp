@@ -1,7 +1,7 @@
 #include "app/DataFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <csignal>
 #include <cstdlib>
 
@@ -10,19 +10,32 @@
 
 namespace app {
 
+namespace {
+
+std::filesystem::path chosenDataDirectory() {
+  return core::chooseDataDirectory(std::getenv("QUILLORA_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
+                                   std::getenv("HOME"));
+}
+
+}  // namespace
+
 QString shippedContentFolder() {
-  // Installed: <prefix>/bin/quillora and <prefix>/share/quillora.
-  QDir besideBinary(QCoreApplication::applicationDirPath() + "/../share/quillora");
+  // Installed: <prefix>/bin/quillora and <prefix>/share/quillora. The
+  // binary's own path from the kernel, so this works before the
+  // application object exists (the command line is read then).
+  QString binaryFolder = QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).absolutePath();
+  QDir besideBinary(binaryFolder + "/../share/quillora");
   if (besideBinary.exists("HelpM.Fil")) return besideBinary.canonicalPath();
   QDir installed(QStringLiteral(QUILLORA_INSTALL_DATA_DIR));
   if (installed.exists("HelpM.Fil")) return installed.canonicalPath();
   return QStringLiteral(QUILLORA_SOURCE_DATA_DIR);
 }
 
+QString dataFolderInUse() { return QString::fromStdString(chosenDataDirectory().string()); }
+
 DataFolderReport prepareDataFolder() {
   std::signal(SIGXFSZ, SIG_IGN);
-  auto dir = core::chooseDataDirectory(std::getenv("QUILLORA_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
-                                       std::getenv("HOME"));
+  auto dir = chosenDataDirectory();
   auto result = core::prepareDataDirectory(dir, shippedContentFolder().toStdString());
   DataFolderReport report;
   report.folder = dir.string();

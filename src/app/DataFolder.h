@@ -11,8 +11,12 @@ class Services;
 namespace app {
 
 // The installed share folder next to the binary, or the source tree's data/
-// when the program runs from a build tree.
+// when the program runs from a build tree. Needs no application object.
 QString shippedContentFolder();
+
+// The data folder a start would use now ($QUILLORA_DATA_DIR, else the XDG
+// one); nothing is created.
+QString dataFolderInUse();
 
 struct DataFolderReport {
   QString problem;                     // not empty: the program cannot run

@@ -1,10 +1,12 @@
-// Quillora: creates the application, the data folder, the services and the
-// main window.
+// Quillora: reads the command line, then creates the application, the data
+// folder, the services and the main window.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QTimer>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/MainWindow.h"
 #include "core/ProgramState.h"
@@ -15,10 +17,20 @@ constexpr int kPixmapCacheKiB = 3 * 1024;
 }  // namespace
 
 int main(int argc, char** argv) {
+  const app::CommandLine commandLine = app::readCommandLine(
+      app::argumentList(argc, argv), {QUILLORA_VERSION, app::dataFolderInUse(), app::shippedContentFolder()});
+  if (commandLine.action == app::CommandLine::Action::Exit) {
+    std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
+    return commandLine.exitCode;
+  }
+
   QApplication application(argc, argv);
   QApplication::setApplicationName("Quillora");
-  QApplication::setApplicationVersion("2.2");
-  QApplication::setDesktopFileName("quillora");
+  QApplication::setApplicationVersion(QUILLORA_VERSION);
+  // The desktop entry's name without ".desktop": the desktop matches the
+  // window to its entry and icon by it.
+  QApplication::setDesktopFileName("io.github.quillora.Quillora");
   // The style keeps the button faces it draws in the pixmap cache, keyed by
   // palette, and each window opened brings palettes of its own: under the
   // default 10 MiB limit every opening of an activity added to memory until
