@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -131,7 +132,7 @@ std::string desktopCurrency(double amount) {
 
 BirthyearWindow::BirthyearWindow(shell::WindowContext& context)
     : ActivityWindow(context, CloseBox::LeavesAtOnce),
-      game_(context.services, desktopCurrency),
+      game_(context.services, desktopCurrency, [this](const std::string& cell) { return priceCellFits(cell); }),
       buttonFace_(context.services.buttonFaceColor()) {
   setObjectName(names::kWindow);
   setWindowTitle("Birthyear Information");
@@ -437,6 +438,13 @@ void BirthyearWindow::renderEditor(const BirthyearView& view) {
   cursor.setPosition(static_cast<int>(shell::displayText(leadingCharacters(view.editorText, view.editorCursor)).size()));
   textBox_->setTextCursor(cursor);
   renderingEditor_ = false;
+}
+
+bool BirthyearWindow::priceCellFits(const std::string& cellText) const {
+  // The text between the cell's margins; every price column has one width.
+  const int cellMargins = 2 * (chart_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, chart_) + 1);
+  return QFontMetrics(chart_->font()).horizontalAdvance(QString::fromStdString(cellText)) + cellMargins <=
+         chart_->columnWidth(1);
 }
 
 void BirthyearWindow::renderChart(const BirthyearView& view) {

@@ -51,6 +51,8 @@ class BirthyearWindow : public shell::ActivityWindow {
   void renderEditor(const BirthyearView& view);
   void renderChart(const BirthyearView& view);
   void renderFocus(const BirthyearView& view);
+  // Whether a price cell's text fits its column in the chart's font.
+  bool priceCellFits(const std::string& cellText) const;
   void textBoxEdited();
   bool yearBoxEvent(QEvent* event);
   bool textBoxKey(QEvent* event);

@@ -436,3 +436,37 @@ TEST_F(BirthyearWindowTest, LongNotesWrapAnywhereAndScrollInsideTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Real font metrics: an amount is shown as money only where its price
+// column has room for it with its spaces; otherwise, and for amounts beyond
+// any column, as the file has it.
+TEST_F(BirthyearWindowTest, MoneyIsShownOnlyWhereItFitsItsColumn) {
+  const char* amounts[] = {"0.12", "12345.67", "-999.99", "999999.99", "-999999.99", "1e300", "nan"};
+  std::string values;
+  for (int k = 0; k < 100; ++k) values += std::string(amounts[k % 20 % std::size(amounts)]) + ",";
+  dir.writeBytes("Cost1.Fil", values + "\r\n");
+  openWindow();
+  auto* grid = child<QTableWidget>(names::kChartGrid);
+  menuItem("&Five Year Cost Chart")->trigger();
+  const QFontMetrics metrics(grid->font());
+  int moneyCells = 0;
+  for (int column = 1; column < 6; ++column) {
+    for (int row = 1; row <= static_cast<int>(std::size(amounts)); ++row) {
+      const QString text = grid->item(row, column)->text();
+      const QString amount = amounts[row - 1];
+      if (text.startsWith('$') || text.startsWith("($")) {
+        ++moneyCells;
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2, grid->columnWidth(column)) << text.toStdString();
+      } else {
+        EXPECT_EQ(text.trimmed(), amount);
+      }
+    }
+    EXPECT_TRUE(grid->item(1, column)->text().startsWith('$'));  // small prices are money
+    EXPECT_EQ(grid->item(6, column)->text().trimmed(), "1e300");
+  }
+  EXPECT_GE(moneyCells, 15);
+}
+
+}  // namespace
