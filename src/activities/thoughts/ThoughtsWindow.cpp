@@ -210,7 +210,7 @@ void ThoughtsWindow::createButtons() {
   };
   startButton_ = button(kStartCaption, names::kStartButton);
   startButton_->setDefault(true);
-  command4_ = button(game_->kind() == ThoughtsKind::General ? kSearchCaption : kRestCaption, names::kSearchButton);
+  command4_ = button(game_->kind() == ThoughtsKind::General ? kSearchButtonCaption : kRestCaption, names::kSearchButton);
   printButton_ = button("&Print", names::kPrintButton);
   exitButton_ = button("E&xit", names::kExitButton);
 
