@@ -525,3 +525,23 @@ TEST_F(ThoughtsWindowTest, NoTwoAccessKeysOfTheMenuBarAndTheButtonsClash) {
 }
 
 }  // namespace
+
+namespace {
+
+// Real font metrics: a thought far taller and wider than its panel is drawn
+// inside the panel's bevel, in type no smaller than 7 points.
+TEST_F(ThoughtsWindowTest, AThoughtTooLargeForThePanelStaysInsideIt) {
+  std::string lines;
+  for (int i = 1; i <= 12; ++i) lines += "Line " + std::to_string(i) + " of a very long thought that goes on and on*";
+  open(ThoughtsKind::General, "\"" + lines + "The end.\"\r\n");
+  clickStart(1, 1);
+  auto* thought = window->findChild<QLabel*>(names::kThoughtLabel);
+  QWidget* display = panel(names::kDisplayPanel);
+  ASSERT_TRUE(thought->isVisible());
+  const QRect inside = display->rect().adjusted(3, 3, -3, -3);  // within the bevel
+  EXPECT_TRUE(inside.contains(thought->geometry())) << thought->geometry().width() << "x" << thought->geometry().height();
+  EXPECT_GE(thought->font().pointSizeF(), 7.0);
+  EXPECT_LT(thought->font().pointSizeF(), 14.0);
+}
+
+}  // namespace
