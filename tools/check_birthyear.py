@@ -17,6 +17,10 @@ When the sources in tools/birthyear/ are present, both files must also be
 exactly what tools/make_birthyear_file.py builds from them, so a source edit
 that was never rebuilt is caught.
 
+Facts once filed under the wrong year, or worded wrongly, must not come back:
+every note is matched against MISDATED (a year, a pattern and the correction),
+and the prices in COST_RANGES must lie within their known range.
+
 Usage: check_birthyear.py [DATA_DIR]   (default: data/ beside tools/)
 Exit status 0 when every rule holds, 1 with one line per fault otherwise.
 """
@@ -31,6 +35,23 @@ import make_birthyear_file as builder  # noqa: E402  (the layout constants and t
 YEARS = builder.LAST_YEAR - builder.FIRST_YEAR + 1
 NUMBER = re.compile(r"^\d+(\.\d+)?$")
 COST_VALUES = len(builder.COST_YEARS) * len(builder.COST_ITEMS)
+
+# (year or None for any year, pattern, what is right).
+MISDATED = (
+    (1991, r"first animated (feature |film )?(film )?(to be )?nominated for (the Academy Award for )?Best Picture",
+     "the Best Picture nomination came in February 1992"),
+    (2024, r"Eras Tour became the highest-grossing", "it passed every other tour in December 2023"),
+    (1941, r"Captain America", "the first issue went on sale in December 1940"),
+    (None, r"first plastic banknote", "plastic notes came before 1988; Australia's was the first polymer note"),
+    (1989, r"Simpsons[^.]*weekly", "the weekly series began in January 1990"),
+    (1931, r"Statute of Westminster (gave|made) [^.(]*Australia",
+     "Australia adopted the Statute of Westminster in 1942"),
+)
+
+# (chart year, item column from 0, lowest, highest): prices known for certain.
+COST_RANGES = (
+    (1925, 3, 260, 300, "the common new car (a Model T) cost about $260-$300 in 1925"),
+)
 
 
 def check_notes_file(data):
@@ -60,6 +81,26 @@ def check_notes_file(data):
         if any(record[2 * builder.FIELD_LENGTH:]):
             faults.append(f"Bhday1.FIL: record {index + 1} ({year}): bytes after the two "
                           "notes are not zero")
+    return faults
+
+
+def check_note_facts(notes):
+    """Faults for notes that repeat a fact known to be misdated or misworded."""
+    faults = []
+    for year, (serious, lighter) in notes.items():
+        for side, text in (("serious", serious), ("lighter", lighter)):
+            for wrong_year, pattern, correction in MISDATED:
+                if wrong_year in (None, year) and re.search(pattern, text, re.IGNORECASE):
+                    faults.append(f"sources: {year} {side} note: {correction}")
+    return faults
+
+
+def check_cost_ranges(costs):
+    faults = []
+    for year, column, lowest, highest, why in COST_RANGES:
+        price = float(costs[year][column])
+        if not lowest <= price <= highest:
+            faults.append(f"sources: {year} {builder.COST_ITEMS[column]} {price:g}: {why}")
     return faults
 
 
@@ -125,7 +166,7 @@ def check_against_sources(notes_data, cost_data):
         costs = builder.read_costs()
     except builder.SourceError as error:
         return [f"sources: {fault}" for fault in error.faults]
-    faults = []
+    faults = check_note_facts(notes) + check_cost_ranges(costs)
     if notes_data != builder.notes_file_bytes(notes):
         faults.append(f"Bhday1.FIL: differs from {builder.NOTES_SOURCE.name}; "
                       "run tools/make_birthyear_file.py")

@@ -23,7 +23,9 @@ DejaVu Sans, table below), which is wider than the usual display fonts:
 
 Other rules: the minimum counts, no empty field or empty display line, no
 blank at either end of a display line, no double quote inside a text, no
-entry twice and no two entries nearly alike, none of the words that would
+entry twice and no two entries nearly alike (nor two general thoughts with
+the same closing words, nor two stories whose set-ups and punch lines turn on
+the same words), none of the words that would
 take a thought off-topic (politics, religion, frights, insults or drink), every line
 ended by CR LF, no empty line, only Windows-1252 characters.
 
@@ -82,6 +84,16 @@ COMMON_WORDS = frozenset("""
     all just up out about into over more most very too also only have has had
     knock who's there's
 """.split())
+
+# Words that only frame a story (who speaks, the riddle's question): two
+# stories sharing one of them in the set-up and the rest are still different jokes.
+STORY_FRAME_WORDS = frozenset("""
+    teacher student says said asks doctor man boy girl mom dad call because well
+    good two take fly kind
+""".split())
+# General thoughts that end in the same three words repeat one saying
+# ("one page at a time", "one seed at a time").
+SAME_ENDING_WORDS = 3
 
 NEAR_DUPLICATE_RATIO = 0.75      # word-sequence similarity of whole entries
 NEAR_DUPLICATE_OVERLAP = 0.5     # distinctive words in common, of both entries' together,
@@ -279,6 +291,29 @@ def check_duplicates(kind: str, name: str, entries, faults: list):
                           f"(similarity {ratio:.2f}, shared words {overlap:.0%})")
 
 
+def check_repeated_frames(kind: str, name: str, entries, faults: list):
+    """Two entries built on one idea: a general thought's ending, or a story
+    whose set-up and punch line both turn on the same words (a ladder to
+    reach the high notes, a ladder to go to high school)."""
+    if kind == "general":
+        seen = {}
+        for index, (text,) in enumerate(entries):
+            ending = tuple(words_of(text)[-SAME_ENDING_WORDS:])
+            if ending in seen:
+                faults.append(f"{name} entry {index + 1}: ends like entry {seen[ending] + 1} "
+                              f"('{' '.join(ending)}'), the same saying twice")
+            else:
+                seen[ending] = index
+        return
+    setups = [distinctive_words(setup) - STORY_FRAME_WORDS for setup, _ in entries]
+    rests = [distinctive_words(rest) - STORY_FRAME_WORDS for _, rest in entries]
+    for a, b in combinations(range(len(entries)), 2):
+        both = (setups[a] & setups[b], rests[a] & rests[b])
+        if all(both):
+            faults.append(f"{name} entry {b + 1}: the same joke as entry {a + 1} "
+                          f"(set-ups share {sorted(both[0])}, punch lines {sorted(both[1])})")
+
+
 def check_file(kind: str, path: Path, faults: list) -> str:
     entries = read_entries(kind, path, faults)
     name = path.name
@@ -291,6 +326,7 @@ def check_file(kind: str, path: Path, faults: list) -> str:
                 where += " set-up" if part == 0 else " rest"
             check_display_text(kind, where, text, faults)
     check_duplicates(kind, name, entries, faults)
+    check_repeated_frames(kind, name, entries, faults)
 
     texts = [text for entry in entries for text in entry]
     lines = [line for text in texts for line in text.split(LINE_BREAK)]

@@ -32,13 +32,14 @@ std::optional<int> yearFromText(const std::string& text) {
   return year;
 }
 
-BirthyearGame::BirthyearGame(core::Services& services, CurrencyFormat currency)
+BirthyearGame::BirthyearGame(core::Services& services, CurrencyFormat currency, CellRoom room)
     : services_(services),
       currency_(std::move(currency)),
+      room_(std::move(room)),
       colorPrompt_(services, core::PanelColorWindow::Birthyear) {}
 
 bool BirthyearGame::open() {
-  view_.chart = buildCostChart(currency_);
+  view_.chart = buildCostChart(currency_, kCostFileName, room_);
   ++view_.chartRevision;
   const auto colors =
       core::readSettingTexts({core::SettingRole::BirthyearPanelColor, core::SettingRole::BirthyearTextColor});

@@ -20,8 +20,9 @@ std::optional<int> yearFromText(const std::string& text);
 
 class BirthyearGame : public core::ActivityGame<BirthyearView> {
  public:
-  // `currency` formats the chart's prices the way the desktop writes money.
-  BirthyearGame(core::Services& services, CurrencyFormat currency = usCurrency);
+  // `currency` formats the chart's prices the way the desktop writes money;
+  // `room` says whether a price cell's text fits its column.
+  BirthyearGame(core::Services& services, CurrencyFormat currency = usCurrency, CellRoom room = {});
 
   // The window's load: builds the cost chart from its file and reads the
   // panel and text colours. Never fails; no year is shown yet.
@@ -77,6 +78,7 @@ class BirthyearGame : public core::ActivityGame<BirthyearView> {
 
   core::Services& services_;
   CurrencyFormat currency_;
+  CellRoom room_;
   core::PanelColorPrompt colorPrompt_;
 };
 

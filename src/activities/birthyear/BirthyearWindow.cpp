@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -22,6 +23,7 @@
 #include "content/HelpTexts.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/PlainTextBox.h"
 
 namespace birthyear {
 namespace {
@@ -72,10 +74,27 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const char* nam
 void setTextColor(QWidget* w, core::Color color) {
   QPalette palette = w->palette();
   const QColor wanted = shell::toQColor(color);
-  if (palette.color(QPalette::WindowText) == wanted) return;
-  palette.setColor(QPalette::WindowText, wanted);
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, wanted);
+  if (palette.color(QPalette::WindowText) == wanted && palette.color(QPalette::Text) == wanted) return;
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+    palette.setColor(role, wanted);
+    palette.setColor(QPalette::Disabled, role, wanted);
+  }
   w->setPalette(palette);
+}
+
+// Long notes wrap, a word too long for a line is broken, and a note taller
+// than its box scrolls, so every character stays reachable.
+void wrapAnywhereAndScroll(QTextEdit& box) {
+  box.setLineWrapMode(QTextEdit::WidgetWidth);
+  box.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void centreLines(QTextEdit& box) {
+  QTextOption centred = box.document()->defaultTextOption();
+  centred.setAlignment(Qt::AlignHCenter);
+  box.document()->setDefaultTextOption(centred);
 }
 
 // The text box's text as the game holds it: line breaks as CR LF.
@@ -113,7 +132,7 @@ std::string desktopCurrency(double amount) {
 
 BirthyearWindow::BirthyearWindow(shell::WindowContext& context)
     : ActivityWindow(context, CloseBox::LeavesAtOnce),
-      game_(context.services, desktopCurrency),
+      game_(context.services, desktopCurrency, [this](const std::string& cell) { return priceCellFits(cell); }),
       buttonFace_(context.services.buttonFaceColor()) {
   setObjectName(names::kWindow);
   setWindowTitle("Birthyear Information");
@@ -194,10 +213,20 @@ void BirthyearWindow::createNotePanels() {
     panel->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     panel->setForeColor(kTitleColor);
     setBold(panel, 11);
-    auto* text = makeLabel(panel, QString(), {10, 26, kNotePanelWidth - 20, kNotePanelHeight - 34}, textName);
-    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::PlainText);
+    // A read-only text box in the panel's colour, so a long note scrolls.
+    auto* text = new shell::PlainTextBox(panel);
+    text->setObjectName(textName);
+    text->setGeometry(10, 26, kNotePanelWidth - 20, kNotePanelHeight - 34);
+    text->setReadOnly(true);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setFocusPolicy(Qt::ClickFocus);
+    text->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette clear = text->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    text->setPalette(clear);
+    text->viewport()->setAutoFillBackground(false);
+    wrapAnywhereAndScroll(*text);
+    centreLines(*text);
     QFont f = text->font();
     f.setPointSize(10);
     f.setBold(false);
@@ -229,7 +258,10 @@ void BirthyearWindow::createInputPanel() {
   setTextColor(inputYear_, kInputLabelColor);
   setTextColor(inputSide_, kInputLabelColor);
 
-  textBox_ = new QTextEdit(inputPanel_);
+  auto* textBox = new shell::PlainTextBox(inputPanel_);
+  // Line breaks count two characters in a note, so this never cuts what could fit.
+  textBox->setPasteLimit(kNoteLimit);
+  textBox_ = textBox;
   textBox_->setObjectName(names::kTextBox);
   textBox_->setAccessibleName("Note text");
   textBox_->setGeometry(10, 54, 628, 70);
@@ -237,9 +269,8 @@ void BirthyearWindow::createInputPanel() {
   textBox_->setAcceptDrops(false);
   textBox_->setTabChangesFocus(true);
   textBox_->setContextMenuPolicy(Qt::NoContextMenu);
-  QTextOption centred = textBox_->document()->defaultTextOption();
-  centred.setAlignment(Qt::AlignHCenter);
-  textBox_->document()->setDefaultTextOption(centred);
+  wrapAnywhereAndScroll(*textBox_);
+  centreLines(*textBox_);
   textBox_->installEventFilter(this);
   connect(textBox_, &QTextEdit::textChanged, this, &BirthyearWindow::textBoxEdited);
 
@@ -341,8 +372,8 @@ void BirthyearWindow::render(const BirthyearView& view) {
 
   seriousPanel_->setCaption(view.seriousTitle);
   lighterPanel_->setCaption(view.lighterTitle);
-  seriousText_->setText(shell::displayText(view.seriousText));
-  lighterText_->setText(shell::displayText(view.lighterText));
+  showNote(*seriousText_, view.seriousText);
+  showNote(*lighterText_, view.lighterText);
   setTextColor(seriousText_, view.textColor);
   setTextColor(lighterText_, view.textColor);
 
@@ -381,6 +412,13 @@ void BirthyearWindow::render(const BirthyearView& view) {
   renderFocus(view);
 }
 
+void BirthyearWindow::showNote(QTextEdit& box, const std::string& text) {
+  const QString shown = shell::displayText(text);
+  if (box.toPlainText() == shown) return;
+  box.setPlainText(shown);
+  centreLines(box);
+}
+
 void BirthyearWindow::renderYearBox(const BirthyearView& view) {
   // The list's current entry always matches a year typed in full, so the
   // box never takes a typed year as chosen when it loses the focus.
@@ -400,6 +438,13 @@ void BirthyearWindow::renderEditor(const BirthyearView& view) {
   cursor.setPosition(static_cast<int>(shell::displayText(leadingCharacters(view.editorText, view.editorCursor)).size()));
   textBox_->setTextCursor(cursor);
   renderingEditor_ = false;
+}
+
+bool BirthyearWindow::priceCellFits(const std::string& cellText) const {
+  // The text between the cell's margins; every price column has one width.
+  const int cellMargins = 2 * (chart_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, chart_) + 1);
+  return QFontMetrics(chart_->font()).horizontalAdvance(QString::fromStdString(cellText)) + cellMargins <=
+         chart_->columnWidth(1);
 }
 
 void BirthyearWindow::renderChart(const BirthyearView& view) {

@@ -46,10 +46,13 @@ class BirthyearWindow : public shell::ActivityWindow {
   void createMenus();
 
   void render(const BirthyearView& view);
+  void showNote(QTextEdit& box, const std::string& text);
   void renderYearBox(const BirthyearView& view);
   void renderEditor(const BirthyearView& view);
   void renderChart(const BirthyearView& view);
   void renderFocus(const BirthyearView& view);
+  // Whether a price cell's text fits its column in the chart's font.
+  bool priceCellFits(const std::string& cellText) const;
   void textBoxEdited();
   bool yearBoxEvent(QEvent* event);
   bool textBoxKey(QEvent* event);
@@ -68,9 +71,9 @@ class BirthyearWindow : public shell::ActivityWindow {
   QComboBox* yearBox_ = nullptr;
   shell::Panel3D* displayArea_ = nullptr;
   shell::Panel3D* seriousPanel_ = nullptr;
-  QLabel* seriousText_ = nullptr;
+  QTextEdit* seriousText_ = nullptr;
   shell::Panel3D* lighterPanel_ = nullptr;
-  QLabel* lighterText_ = nullptr;
+  QTextEdit* lighterText_ = nullptr;
 
   shell::Panel3D* inputPanel_ = nullptr;
   QLabel* inputYear_ = nullptr;

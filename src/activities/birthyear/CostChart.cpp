@@ -78,9 +78,18 @@ std::optional<double> costValue(std::string_view field) {
   return negative ? -value : value;
 }
 
-std::string priceCellText(std::string_view field, int column, const CurrencyFormat& format) {
+bool fitsPriceColumn(double amount) {
+  // Compared before rounding, so no amount too large for a whole number is rounded.
+  const double cents = std::fabs(amount) * 100.0;
+  return std::isfinite(cents) && cents < static_cast<double>(kLargestPriceCents) + 0.5;
+}
+
+std::string priceCellText(std::string_view field, int column, const CurrencyFormat& format, const CellRoom& room) {
   const std::string spaces(column <= 3 ? 7 : 4, ' ');
-  if (auto value = costValue(field)) return format(*value) + spaces;
+  if (auto value = costValue(field); value && fitsPriceColumn(*value)) {
+    std::string money = format(*value) + spaces;
+    if (!room || room(money)) return money;
+  }
   return std::string(field) + spaces;
 }
 
@@ -91,14 +100,14 @@ CostChart CostChart::empty() {
   return chart;
 }
 
-CostChart buildCostChart(const CurrencyFormat& format, const std::string& fileName) {
+CostChart buildCostChart(const CurrencyFormat& format, const std::string& fileName, const CellRoom& room) {
   CostChart chart = CostChart::empty();
   core::TextListFile file;
   if (file.open(fileName)) {
     while (chart.valuesRead < kChartValues && !file.atEnd()) {
       const int k = ++chart.valuesRead;
       const int column = CostChart::columnOfValue(k);
-      chart.cells[CostChart::rowOfValue(k)][column] = priceCellText(file.readField(), column, format);
+      chart.cells[CostChart::rowOfValue(k)][column] = priceCellText(file.readField(), column, format, room);
     }
   }
   core::closeAllFiles();

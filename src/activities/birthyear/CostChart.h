@@ -25,7 +25,12 @@ inline constexpr int kChartYearStep = 5;
 // window hands in the desktop's own format; tests and tools use usCurrency.
 using CurrencyFormat = std::function<std::string(double)>;
 
-// The United States form: "$0.12", "$4,350.00", negatives in parentheses.
+// Whether a price cell's whole text, money and spaces, has room in its
+// column. The window measures it in the chart's font; none means room always.
+using CellRoom = std::function<bool(const std::string& cellText)>;
+
+// The United States form: "$0.12", "$4,350.00", negatives in parentheses;
+// for amounts that fit a price column.
 std::string usCurrency(double amount);
 
 // A field of the cost file as a number: optional blanks and sign, digits
@@ -33,9 +38,19 @@ std::string usCurrency(double amount);
 // (blank, "n/a", "1,200") is not a number.
 std::optional<double> costValue(std::string_view field);
 
-// The text of a price cell: the currency text of a number, or the field
-// unchanged, followed by 7 spaces in columns 1-3 and 4 in columns 4-5.
-std::string priceCellText(std::string_view field, int column, const CurrencyFormat& format);
+// The largest amount, in whole cents, a price column has room for as money:
+// "$999,999.99", or "($999,999.99)" below zero.
+inline constexpr long long kLargestPriceCents = 99'999'999;
+
+// Whether the amount rounds to whole cents within the largest price; false
+// for a larger amount, an infinity or NaN.
+bool fitsPriceColumn(double amount);
+
+// The text of a price cell: the currency text of a number that fits a price
+// column (and has room in it), else the field unchanged (so "n/a" and "1e300" show as written),
+// followed by 7 spaces in columns 1-3 and 4 in columns 4-5.
+std::string priceCellText(std::string_view field, int column, const CurrencyFormat& format,
+                          const CellRoom& room = {});
 
 struct CostChart {
   using Row = std::array<std::string, kChartColumns>;
@@ -54,6 +69,7 @@ struct CostChart {
 // Builds the chart and fills it from the cost file. A missing file leaves
 // every price empty, a short one the cells it does not reach; values past
 // the 100th are ignored.
-CostChart buildCostChart(const CurrencyFormat& format, const std::string& fileName = kCostFileName);
+CostChart buildCostChart(const CurrencyFormat& format, const std::string& fileName = kCostFileName,
+                         const CellRoom& room = {});
 
 }  // namespace birthyear

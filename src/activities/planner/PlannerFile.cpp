@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/PlainText.h"
+
 namespace planner {
 namespace {
 
@@ -26,9 +28,10 @@ PlannerDay dayFromRecord(const core::StructuredRecord& record) {
   PlannerDay day;
   day.written = withoutTrailingBlanks(textAt(record, kStatusAt)) == kWrittenStatus;
   if (!day.written) return day;  // an empty day: all texts empty, whatever the bytes hold
+  // Control characters of a damaged record show, copy and print as blanks.
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    day.times[slot] = withoutTrailingBlanks(textAt(record, kTimesAt + slot));
-    day.activities[slot] = withoutTrailingBlanks(textAt(record, kActivitiesAt + slot));
+    day.times[slot] = withoutTrailingBlanks(core::blankedControls(textAt(record, kTimesAt + slot)));
+    day.activities[slot] = withoutTrailingBlanks(core::blankedControls(textAt(record, kActivitiesAt + slot)));
   }
   return day;
 }

@@ -4,6 +4,7 @@
 
 #include "activities/planner/PlannerTexts.h"
 #include "core/CodePage1252.h"
+#include "core/PlainText.h"
 #include "core/SettingsStore.h"
 
 namespace planner {
@@ -99,6 +100,10 @@ void PlannerGame::loadSelectedDay() {
   }
   view_.times = day->times;
   view_.activities = day->activities;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    longestTimes_[slot] = std::max<std::size_t>(kTimeEntryLimit, characterCount(day->times[slot]));
+    longestActivities_[slot] = std::max<std::size_t>(kActivityEntryLimit, characterCount(day->activities[slot]));
+  }
   if (!view_.fieldsEnabled) {
     view_.fieldsEnabled = true;
     focusOn({FocusPlace::ExitButton, {}});
@@ -255,7 +260,8 @@ void PlannerGame::copy() {
         view_.monthViewOpen
             ? monthText(view_.monthRows, [this](const std::string& line) { return desk_.textWidthTwips(line); })
             : dayText(view_.times, view_.activities);
-    desk_.putOnClipboard(text);
+    // Other programs break lines with LF; the texts keep their CR elsewhere.
+    desk_.putOnClipboard(core::clipboardText(text));
     services_.ask(MessageIcon::Information, MessageButtons::Ok, "Copy Option",
                   "Data has been copied to the Windows Clipboard.");
   });
@@ -342,7 +348,9 @@ bool PlannerGame::storePage(const CalendarDate& date) {
 }
 
 bool PlannerGame::storable(FieldRef field, const std::string& text) const {
-  const std::size_t limit = field.kind == FieldKind::Time ? kTimeEntryLimit : kActivityEntryLimit;
+  // A longer text read from a hand-made record may be edited within its length.
+  const auto index = static_cast<std::size_t>(std::clamp(field.index, 0, kSlotCount - 1));
+  const std::size_t limit = field.kind == FieldKind::Time ? longestTimes_[index] : longestActivities_[index];
   if (characterCount(text) > limit || hasControlCharacter(text)) return false;
   // Every character must survive the year file's one-byte code page.
   return core::fromCodePage1252(core::toCodePage1252(text)) == text;

@@ -4,6 +4,7 @@
 // listing, the clipboard texts, getting printouts ready, and the panel and
 // text colours. The window hands it calendar moves, typing, keys and
 // commands, and renders what it publishes.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,15 @@ class PlannerGame : public core::ActivityGame<PlannerView> {
   core::PanelColorPrompt colorPrompt_;
   bool dirty_ = false;
   CalendarDate loadedDate_;
+  // How long each field's text may be: the typing limit, or the length of a
+  // longer text the day was read with.
+  std::array<std::size_t, kSlotCount> longestTimes_ = filled(kTimeEntryLimit);
+  std::array<std::size_t, kSlotCount> longestActivities_ = filled(kActivityEntryLimit);
+  static std::array<std::size_t, kSlotCount> filled(std::size_t value) {
+    std::array<std::size_t, kSlotCount> all{};
+    all.fill(value);
+    return all;
+  }
 };
 
 }  // namespace planner

@@ -394,10 +394,16 @@ void PlannerWindow::renderDayPage(const PlannerView& view) {
     const std::string& text = ref.kind == FieldKind::Time ? view.times[ref.index] : view.activities[ref.index];
     const QString shown = QString::fromStdString(text);
     if (edit->text() != shown) {
-      // A refused key leaves the cursor where it was before the key.
+      // A text from a hand-made record may be longer than typing allows; it
+      // is shown whole.
+      const int limit = ref.kind == FieldKind::Time ? kTimeEntryLimit : kActivityEntryLimit;
+      edit->setMaxLength(std::max(limit, static_cast<int>(shown.size())));
+      // A refused key leaves the cursor where it was before the key; a text
+      // put in the field shows from its first character.
+      const bool typing = edit->hasFocus();
       const int cursor = edit->cursorPosition() - (edit->text().size() - shown.size());
       edit->setText(shown);
-      if (edit->hasFocus()) edit->setCursorPosition(std::max(0, static_cast<int>(cursor)));
+      edit->setCursorPosition(typing ? std::max(0, static_cast<int>(cursor)) : 0);
     }
     // Under the month view the page cannot be reached, by Tab either.
     edit->setEnabled(view.fieldsEnabled && !view.monthViewOpen);

@@ -4,6 +4,7 @@
 
 #include "core/CodePage1252.h"
 #include "core/OpenDataFile.h"
+#include "core/PlainText.h"
 #include "core/TextListFile.h"
 
 namespace thoughts {
@@ -33,6 +34,9 @@ const char* contentFileName(ThoughtsKind kind) {
 }
 
 std::string withLineBreaks(std::string field) {
+  // A damaged file's control characters show and copy as blanks; the only
+  // line break is the one a `*` marks.
+  field = core::blankedControls(field);
   std::replace(field.begin(), field.end(), '*', '\r');
   return field;
 }

@@ -2,6 +2,7 @@
 
 #include "activities/thoughts/ThoughtPrintout.h"
 #include "core/CodePage1252.h"
+#include "core/PlainText.h"
 #include "core/StandardMessages.h"
 
 namespace thoughts {
@@ -48,7 +49,7 @@ void ThoughtsGame::applyKindLayout() {
   const bool g = general();
   view_.kind = kind_;
   view_.windowCaption = g ? "General Thoughts" : "Humorous Thoughts";
-  view_.command4Caption = g ? kSearchCaption : kRestCaption;
+  view_.command4Caption = g ? kSearchButtonCaption : kRestCaption;
   view_.command4Enabled = g;
   view_.printButtonVisible = g;
   view_.searchItemVisible = g;
@@ -288,7 +289,8 @@ void ThoughtsGame::closeSearchNow() {
 void ThoughtsGame::copy() {
   operation([this] {
     if (!general() || !view_.copyItemEnabled || current_ == 0) return;
-    platform_.copyToClipboard(list_.entry(current_).opening);
+    // Other programs break lines with LF; the thought keeps its CR elsewhere.
+    platform_.copyToClipboard(core::clipboardText(list_.entry(current_).opening));
     services_.ask(MessageIcon::Information, MessageButtons::Ok, "Copy Option",
                   "Thought has been copied to the Windows Clipboard.");
   });

@@ -22,6 +22,8 @@ inline constexpr core::Color kHumorousFramePanelColor = core::kPalette[13];  // 
 inline constexpr const char* kStartCaption = "&Start";
 inline constexpr const char* kNextCaption = "&Next";
 inline constexpr const char* kSearchCaption = "S&earch";
+// The button takes Alt+A: Alt+E opens the Edit menu.
+inline constexpr const char* kSearchButtonCaption = "Se&arch";
 inline constexpr const char* kRestCaption = "&The Rest of the Story";
 inline constexpr const char* kNewCaption = "&New";
 inline constexpr const char* kBeginCaption = "&Begin";
@@ -48,7 +50,7 @@ struct ThoughtsView {
   // Buttons.
   std::string startCaption = kStartCaption;
   bool startEnabled = true;
-  std::string command4Caption = kSearchCaption;  // Search, or The Rest of the Story
+  std::string command4Caption = kSearchButtonCaption;  // Search, or The Rest of the Story
   bool command4Enabled = true;
   bool command4TabStop = true;
   bool printButtonVisible = true;

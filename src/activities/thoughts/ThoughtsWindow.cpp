@@ -46,7 +46,11 @@ constexpr int kRestButtonWidth = 2300;
 constexpr int kButtonHeight = 495;
 constexpr int kSearchAbove = 150;
 constexpr int kSearchLeft = 300;
-constexpr int kWindowMargin = 8;  // pixels around the content when there is no main window to cover
+constexpr int kWindowMargin = 8;
+// Room kept between a thought and the display panel's edge (pixels), and the
+// smallest type a long thought is shrunk to (points).
+constexpr int kThoughtMargin = 6;
+constexpr double kSmallestThoughtPoints = 7;  // pixels around the content when there is no main window to cover
 
 constexpr const char* kHumorousIconFile = "2.ico";
 
@@ -210,7 +214,7 @@ void ThoughtsWindow::createButtons() {
   };
   startButton_ = button(kStartCaption, names::kStartButton);
   startButton_->setDefault(true);
-  command4_ = button(game_->kind() == ThoughtsKind::General ? kSearchCaption : kRestCaption, names::kSearchButton);
+  command4_ = button(game_->kind() == ThoughtsKind::General ? kSearchButtonCaption : kRestCaption, names::kSearchButton);
   printButton_ = button("&Print", names::kPrintButton);
   exitButton_ = button("E&xit", names::kExitButton);
 
@@ -404,10 +408,23 @@ void ThoughtsWindow::render(const ThoughtsView& view) {
 }
 
 void ThoughtsWindow::renderThought(const ThoughtsView& view) {
-  thought_->setFont(qtFont(view.thoughtFont));
+  QFont font = qtFont(view.thoughtFont);
+  thought_->setFont(font);
   setTextColor(thought_, view.thoughtColor);
   thought_->setText(shell::displayText(view.thought));
+  thought_->setWordWrap(false);
   thought_->adjustSize();
+  // A thought too large for the panel wraps and takes smaller type, so it
+  // stays inside the panel's bevel; what still does not fit is cut there.
+  const QRect inner = display_->rect().adjusted(kThoughtMargin, kThoughtMargin, -kThoughtMargin, -kThoughtMargin);
+  if (thought_->width() > inner.width() || thought_->height() > inner.height()) {
+    thought_->setWordWrap(true);
+    while (thought_->heightForWidth(inner.width()) > inner.height() && font.pointSizeF() > kSmallestThoughtPoints) {
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+      thought_->setFont(font);
+    }
+    thought_->resize(inner.width(), std::min(inner.height(), thought_->heightForWidth(inner.width())));
+  }
   thought_->move((display_->width() - thought_->width()) / 2, (display_->height() - thought_->height()) / 2);
   thought_->setVisible(view.thoughtVisible);
 }

@@ -6,11 +6,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -27,6 +30,7 @@
 #include "core/SettingsStore.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/PlainTextBox.h"
 
 using birthyear::BirthyearWindow;
 using core::Answer;
@@ -70,7 +74,10 @@ class BirthyearWindowTest : public ::testing::Test {
     return nullptr;
   }
   void click(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
-  QString label(const char* name) { return child<QLabel>(name)->text(); }
+  QString label(const char* name) {
+    if (auto* note = window->findChild<QTextEdit*>(name)) return note->toPlainText();
+    return child<QLabel>(name)->text();
+  }
   QComboBox* yearBox() { return child<QComboBox>(names::kYearBox); }
   QTextEdit* textBox() { return child<QTextEdit>(names::kTextBox); }
   // Types the year into the year box and presses Enter.
@@ -362,6 +369,104 @@ TEST(BirthyearLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
       clickControl(w, names::kExitButton);
     });
   });
+}
+
+}  // namespace
+
+
+namespace {
+
+QMimeData* emptyClipboard() { return new QMimeData; }
+QMimeData* pictureOnlyClipboard() {
+  auto* data = new QMimeData;
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  data->setImageData(picture);
+  return data;
+}
+
+TEST_F(BirthyearWindowTest, PastingNothingOrAPictureLeavesTheNoteAndAHugeTextIsCutTo500) {
+  editSerious("1950");
+  const std::pair<Qt::Key, Qt::KeyboardModifier> pasteKeys[] = {{Qt::Key_V, Qt::ControlModifier},
+                                                                {Qt::Key_Insert, Qt::ShiftModifier}};
+  for (QMimeData* (*clipboard)() : {emptyClipboard, pictureOnlyClipboard}) {
+    for (auto [key, modifier] : pasteKeys) {
+      QApplication::clipboard()->setMimeData(clipboard());
+      QTest::keyClick(textBox(), key, modifier);
+      EXPECT_EQ(textBox()->toPlainText(), "Serious 1950");
+    }
+  }
+  // A middle click pastes the selection through the same entry point; here
+  // with no data at all.
+  auto* box = static_cast<shell::PlainTextBox*>(textBox());
+  box->insertFromMimeData(nullptr);
+  EXPECT_EQ(label(names::kSeriousText), "Serious 1950");
+
+  QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('a')));
+  textBox()->moveCursor(QTextCursor::End);
+  QTest::keyClick(textBox(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(textBox()->toPlainText(), "Serious 1950" + QString(500 - 12, QLatin1Char('a')));
+  EXPECT_EQ(label(names::kLength), "500");
+  QApplication::clipboard()->clear();
+}
+
+// Real font metrics: a note of 500 characters with line breaks, or one long
+// word, is reachable to its last character in the panel and in the text box.
+TEST_F(BirthyearWindowTest, LongNotesWrapAnywhereAndScrollInsideTheirBoxes) {
+  QString lines;
+  for (int i = 0; lines.size() < 480; ++i) lines += QString("Line %1 of a long note\n").arg(i);
+  const QString word(300, QLatin1Char('W'));
+  for (const QString& note : {lines, word}) {
+    birthyear::writeYearNotes(1960, {note.toStdString(), "Lighter"});
+    enterYear("1960");
+    click(names::kInputEditButton);
+    click(names::kSeriousButton);
+    for (QTextEdit* box : {child<QTextEdit>(names::kSeriousText), textBox()}) {
+      if (!box->isVisible()) continue;  // the input panel covers the other side
+      const QSizeF laidOut = box->document()->size();
+      EXPECT_LE(laidOut.width(), box->viewport()->width()) << box->objectName().toStdString();
+      EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+      // Scrolled to the end, the last line lies inside the box.
+      box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+      EXPECT_GE(box->verticalScrollBar()->maximum() + box->viewport()->height(), laidOut.height() - 1);
+      if (laidOut.height() > box->viewport()->height()) EXPECT_TRUE(box->verticalScrollBar()->isVisible());
+    }
+    click(names::kCloseButton);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Real font metrics: an amount is shown as money only where its price
+// column has room for it with its spaces; otherwise, and for amounts beyond
+// any column, as the file has it.
+TEST_F(BirthyearWindowTest, MoneyIsShownOnlyWhereItFitsItsColumn) {
+  const char* amounts[] = {"0.12", "12345.67", "-999.99", "999999.99", "-999999.99", "1e300", "nan"};
+  std::string values;
+  for (int k = 0; k < 100; ++k) values += std::string(amounts[k % 20 % std::size(amounts)]) + ",";
+  dir.writeBytes("Cost1.Fil", values + "\r\n");
+  openWindow();
+  auto* grid = child<QTableWidget>(names::kChartGrid);
+  menuItem("&Five Year Cost Chart")->trigger();
+  const QFontMetrics metrics(grid->font());
+  int moneyCells = 0;
+  for (int column = 1; column < 6; ++column) {
+    for (int row = 1; row <= static_cast<int>(std::size(amounts)); ++row) {
+      const QString text = grid->item(row, column)->text();
+      const QString amount = amounts[row - 1];
+      if (text.startsWith('$') || text.startsWith("($")) {
+        ++moneyCells;
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2, grid->columnWidth(column)) << text.toStdString();
+      } else {
+        EXPECT_EQ(text.trimmed(), amount);
+      }
+    }
+    EXPECT_TRUE(grid->item(1, column)->text().startsWith('$'));  // small prices are money
+    EXPECT_EQ(grid->item(6, column)->text().trimmed(), "1e300");
+  }
+  EXPECT_GE(moneyCells, 15);
 }
 
 }  // namespace

@@ -75,6 +75,25 @@ TEST_F(CostChartTest, AShortFileLeavesTheRestEmptyAndALongOneIsCutAt100) {
   EXPECT_EQ(longChart.valuesRead, 100);
 }
 
+// Amounts a price column cannot hold as money, and those that cannot be
+// money at all, show as the file has them; the largest that fit are money.
+TEST_F(CostChartTest, AmountsTooLargeForTheColumnsShowAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"999999.99", "$999,999.99"},   {"-999999.994", "($999,999.99)"},
+      {"1000000", "1000000"},         {"999999.996", "999999.996"},
+      {"9.3e16", "9.3e16"},           {"92233720368547758.08", "92233720368547758.08"},
+      {"1e300", "1e300"},             {"-1e300", "-1e300"},
+      {"1e309", "1e309"},             {"nan", "nan"},
+      {"-inf", "-inf"},               {"123456789012345678901234567890", "123456789012345678901234567890"},
+  };
+  std::string file;
+  for (const auto& [field, shown] : cases) file += std::string(field) + "\r\n";
+  const CostChart chart = build(file);
+  for (int k = 1; k <= static_cast<int>(std::size(cases)); ++k) {
+    EXPECT_EQ(chart.cell(k, 1), std::string(cases[k - 1].second) + "       ") << cases[k - 1].first;
+  }
+}
+
 TEST(CostChartFormatTest, UsCurrencyRoundsToCentsAndGroupsThousands) {
   EXPECT_EQ(usCurrency(0), "$0.00");
   EXPECT_EQ(usCurrency(0.125), "$0.13");

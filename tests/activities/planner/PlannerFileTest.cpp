@@ -153,6 +153,20 @@ TEST(PlannerFileTest, HandBuiltRecordReadsWithoutTrailingBlanks) {
   EXPECT_TRUE(day->hasActivity());
 }
 
+TEST(PlannerFileTest, ControlCharactersOfADamagedRecordReadAsBlanks) {
+  TempDataDir dir;
+  std::string file;
+  putRecord(file, 401,
+            recordBytes(texts({{0, "9:00\tAM"}}), texts({{0, std::string("Bake\x01pie\x1b\x7f") + "\x81" + "ok\x02"}})));
+  dir.writeBytes(" 2024.Cal", file);
+
+  const auto day = planner::readDay({2024, 12, 1});
+  ASSERT_TRUE(day.has_value());
+  EXPECT_EQ(day->times[0], "9:00 AM");
+  EXPECT_EQ(day->activities[0], "Bake pie   ok");  // the last one trailing, so dropped with the blanks
+  EXPECT_EQ(planner::listMonth(2024, 12), (std::vector<MonthRow>{{" 1st", "9:00 AM", "Bake pie   ok"}}));
+}
+
 TEST(PlannerFileTest, BlankDaySavedIsWrittenButListsNothingAndRemindsOfNothing) {
   TempDataDir dir;
   ASSERT_TRUE(planner::writeDay({2026, 12, 13}, texts({{2, "9:00 AM"}}), {}));

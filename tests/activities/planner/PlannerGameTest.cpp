@@ -3,6 +3,8 @@
 // ready, colours and leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "FakeServices.h"
@@ -354,9 +356,13 @@ TEST_F(PlannerGameTest, MonthViewListsTheMonthAndCopiesItsText) {
   services.messages.clear();
   game.copy();
   ASSERT_EQ(desk.clipboard.size(), 1u);
-  EXPECT_EQ(desk.clipboard[0], planner::monthText(view().monthRows, [](const std::string& t) {
-              return static_cast<int>(t.size()) * 100;
-            }));
+  // Lines break with LF on the clipboard, wherever the text has CR LF or CR.
+  std::string expected = planner::monthText(view().monthRows, [](const std::string& t) {
+    return static_cast<int>(t.size()) * 100;
+  });
+  expected.replace(expected.find("\r\n"), 2, "\n");
+  std::replace(expected.begin(), expected.end(), '\r', '\n');
+  EXPECT_EQ(desk.clipboard[0], expected);
   EXPECT_EQ(services.messages.back().text, "Data has been copied to the Windows Clipboard.");
   EXPECT_EQ(services.messages.back().title, "Copy Option");
 
@@ -385,7 +391,10 @@ TEST_F(PlannerGameTest, CopyPutsTheDayTextOnTheClipboard) {
   game.editField(activity(7), "Lunch");
   game.copy();
   ASSERT_EQ(desk.clipboard.size(), 1u);
-  EXPECT_EQ(desk.clipboard[0], planner::dayText(view().times, view().activities));
+  std::string expected = planner::dayText(view().times, view().activities);
+  std::replace(expected.begin(), expected.end(), '\r', '\n');
+  EXPECT_EQ(desk.clipboard[0], expected);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 7);
 }
 
 TEST_F(PlannerGameTest, PrintoutsAreMadeReadyOnlyWithSomethingToPrint) {

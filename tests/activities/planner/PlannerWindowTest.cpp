@@ -176,21 +176,22 @@ TEST_F(PlannerWindowTest, EntriesSavedOnADayAreThereNextTimeAndInTheMonth) {
 
   menuItem(menu("&Edit"), "&Copy")->trigger();
   const QString copied = QApplication::clipboard()->text();
-  EXPECT_TRUE(copied.startsWith("Month Calendar\r\n  Day"));
+  EXPECT_TRUE(copied.startsWith("Month Calendar\n  Day"));
   EXPECT_TRUE(copied.contains("\t9:00 AM"));
-  EXPECT_TRUE(copied.endsWith("\tWrap presents\r"));
+  EXPECT_TRUE(copied.endsWith("\tWrap presents\n"));
+  EXPECT_FALSE(copied.contains('\r'));
   EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"Data has been copied to the Windows Clipboard."});
 }
 
-TEST_F(PlannerWindowTest, DayCopyUsesTabsAndCrAlone) {
+TEST_F(PlannerWindowTest, DayCopyUsesTabsAndLineFeeds) {
   openWindow();
   type(timeField(7), "10:30 AM");
   type(activityField(7), "Dentist");
   menuItem(menu("&Edit"), "&Copy")->trigger();
   const QString copied = QApplication::clipboard()->text();
-  EXPECT_TRUE(copied.startsWith(QString(9, ' ') + "\t" + QString(46, ' ') + "\t10:30 AM \tDentist\r"));
-  EXPECT_EQ(copied.count('\r'), 7);
-  EXPECT_FALSE(copied.contains('\n'));
+  EXPECT_TRUE(copied.startsWith(QString(9, ' ') + "\t" + QString(46, ' ') + "\t10:30 AM \tDentist\n"));
+  EXPECT_EQ(copied.count('\n'), 7);
+  EXPECT_FALSE(copied.contains('\r'));
 }
 
 TEST_F(PlannerWindowTest, EscClosesTheMonthViewFirstThenAsksBeforeLeaving) {
@@ -461,6 +462,43 @@ TEST(PlannerLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
           clickControl(w, names::kExitButton);
         });
   });
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-made record may hold a longer time (10) or activity (50) than
+// typing allows (8 and 45); long entries show from their first character
+// and survive a save of the day's other slots whole.
+TEST_F(PlannerWindowTest, LongEntriesShowFromTheirStartAndSurviveASaveOfOtherSlots) {
+  const std::string longTime = "10:30 A.M.";                                            // 10 characters
+  const std::string longActivity = "Dentist with Dr. Smith, then the pharmacy and shop";  // 50 characters
+  const std::string typedActivity = "Dentist with Dr. Smith at the clinic downtown";     // 45 characters
+  ASSERT_TRUE(planner::writeDay({2026, 12, 13}, texts({{0, longTime}}), texts({{0, longActivity}, {1, typedActivity}})));
+  openWindow();
+  EXPECT_EQ(timeField(0)->text().toStdString(), longTime);
+  EXPECT_EQ(activityField(0)->text().toStdString(), longActivity);
+  for (QLineEdit* field : {timeField(0), activityField(0), activityField(1)}) {
+    EXPECT_EQ(field->cursorPosition(), 0) << field->objectName().toStdString();
+  }
+
+  type(activityField(5), "Walk");
+  QTest::keyClick(activityField(0), Qt::Key_End);
+  click(button(names::kSaveButton));
+  const auto day = planner::readDay({2026, 12, 13});
+  ASSERT_TRUE(day.has_value());
+  EXPECT_EQ(day->times[0], longTime);
+  EXPECT_EQ(day->activities[0], longActivity);
+  EXPECT_EQ(day->activities[5], "Walk");
+
+  // The long entry can be shortened, but not lengthened.
+  click(activityField(0));
+  QTest::keyClick(activityField(0), Qt::Key_End);
+  QTest::keyClick(activityField(0), Qt::Key_Backspace);
+  EXPECT_EQ(window->game().view().activities[0], longActivity.substr(0, 49));
+  QTest::keyClicks(activityField(0), "pX");
+  EXPECT_EQ(window->game().view().activities[0], longActivity);
 }
 
 }  // namespace

@@ -22,14 +22,17 @@ TEST(ThoughtListTest, ReadsGeneralThoughtsWithTheirCommasAndLineBreaks) {
                  "\"Be kind,*always.\"\r\n"
                  "Plain thought   \r\n"
                  "\"Caf\xE9 talk*\"\r\n"
+                 "\"Damaged\ttext\x01here\x7f*and\x1b\x85there\"\r\n"
                  "\r\n");
   ThoughtList list;
   EXPECT_EQ(list.load(ThoughtsKind::General), LoadResult::Loaded);
   EXPECT_FALSE(core::anyDataFileOpen());
-  ASSERT_EQ(list.count(), 3);
+  ASSERT_EQ(list.count(), 4);
   EXPECT_EQ(list.entry(1).opening, "Be kind,\ralways.");
   EXPECT_EQ(list.entry(2).opening, "Plain thought");
   EXPECT_EQ(list.entry(3).opening, "Caf\xC3\xA9 talk\r");  // Windows-1252 e acute, as UTF-8
+  // Control characters of a damaged file are blanks; Windows-1252 0x85 is an ellipsis.
+  EXPECT_EQ(list.entry(4).opening, "Damaged text here \rand \xE2\x80\xA6there");
   EXPECT_EQ(list.usedCount(), 0);
 }
 

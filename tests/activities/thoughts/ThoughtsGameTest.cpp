@@ -69,7 +69,7 @@ TEST_F(ThoughtsGameTest, GeneralOpensWithItsCommandsAndTheFallbackDisplay) {
   EXPECT_EQ(game->list().count(), 3);
   EXPECT_EQ(view().windowCaption, "General Thoughts");
   EXPECT_EQ(view().startCaption, "&Start");
-  EXPECT_EQ(view().command4Caption, "S&earch");
+  EXPECT_EQ(view().command4Caption, "Se&arch");
   EXPECT_TRUE(view().command4Enabled);
   EXPECT_FALSE(view().printEnabled);
   EXPECT_FALSE(view().copyItemEnabled);
@@ -330,7 +330,7 @@ TEST_F(ThoughtsGameTest, CopyPutsTheThoughtWithItsLineBreaksOnTheClipboard) {
   nextDraw(1, 3);
   game->startNext();
   game->copy();
-  EXPECT_EQ(platform.clipboard, "Every day is a\rfresh start.");
+  EXPECT_EQ(platform.clipboard, "Every day is a\nfresh start.");
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Copy Option");
   EXPECT_EQ(services.messages[0].text, "Thought has been copied to the Windows Clipboard.");

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "FakeServices.h"
@@ -128,7 +130,7 @@ TEST_F(ThoughtsWindowTest, GeneralShowsADrawnThoughtCentredInTheDisplayPanel) {
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
   EXPECT_EQ(button(names::kStartButton)->text(), "&Start");
   EXPECT_TRUE(button(names::kStartButton)->isDefault());
-  EXPECT_EQ(button(names::kSearchButton)->text(), "S&earch");
+  EXPECT_EQ(button(names::kSearchButton)->text(), "Se&arch");
   EXPECT_FALSE(button(names::kPrintButton)->isEnabled());
   EXPECT_FALSE(panel(names::kLowerOuterPanel)->isVisible());
   EXPECT_FALSE(thoughtLabel()->isVisible());
@@ -209,7 +211,7 @@ TEST_F(ThoughtsWindowTest, CopyPutsTheThoughtOnTheClipboardFromTheMenuOrThePopUp
 
   clickStart(1, 3);
   menuItem("&Copy")->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Every day is a\rfresh start.");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Every day is a\nfresh start.");
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Copy Option");
 
@@ -218,7 +220,7 @@ TEST_F(ThoughtsWindowTest, CopyPutsTheThoughtOnTheClipboardFromTheMenuOrThePopUp
   EXPECT_TRUE(popupItem("&Copy")->isVisible());
   popupItem("&Copy")->trigger();
   window->popupMenu()->hide();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Every day is a\rfresh start.");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Every day is a\nfresh start.");
 }
 
 TEST_F(ThoughtsWindowTest, DisplayFontThroughTheRealDialogIsShrunkToFitThePanel) {
@@ -494,6 +496,52 @@ TEST_F(ThoughtsWindowTest, EveryShippedThoughtFitsItsPanelInTheDefaultFont) {
               << " pt, widest " << widest << " of " << panelSize.width << " twips\n";
     window.reset();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Alt with a letter reaches one thing only: the menu bar's menus and the
+// buttons on show never share an access key.
+TEST_F(ThoughtsWindowTest, NoTwoAccessKeysOfTheMenuBarAndTheButtonsClash) {
+  for (auto [kind, file] : {std::pair{ThoughtsKind::General, kGeneralFile}, std::pair{ThoughtsKind::Humorous, kHumorousFile}}) {
+    open(kind, file);
+    std::map<QChar, QString> owners;
+    auto take = [&owners](const QString& caption) {
+      const qsizetype at = caption.indexOf('&');
+      if (at < 0 || at + 1 >= caption.size()) return;
+      const QChar key = caption[at + 1].toLower();
+      EXPECT_FALSE(owners.count(key)) << caption.toStdString() << " and " << owners[key].toStdString();
+      owners[key] = caption;
+    };
+    for (QAction* item : window->findChild<QMenuBar*>()->actions()) take(item->text());
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+      if (b->isVisible()) take(b->text());
+    }
+    EXPECT_TRUE(owners.count('e'));  // the Edit menu
+    window.reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Real font metrics: a thought far taller and wider than its panel is drawn
+// inside the panel's bevel, in type no smaller than 7 points.
+TEST_F(ThoughtsWindowTest, AThoughtTooLargeForThePanelStaysInsideIt) {
+  std::string lines;
+  for (int i = 1; i <= 12; ++i) lines += "Line " + std::to_string(i) + " of a very long thought that goes on and on*";
+  open(ThoughtsKind::General, "\"" + lines + "The end.\"\r\n");
+  clickStart(1, 1);
+  auto* thought = window->findChild<QLabel*>(names::kThoughtLabel);
+  QWidget* display = panel(names::kDisplayPanel);
+  ASSERT_TRUE(thought->isVisible());
+  const QRect inside = display->rect().adjusted(3, 3, -3, -3);  // within the bevel
+  EXPECT_TRUE(inside.contains(thought->geometry())) << thought->geometry().width() << "x" << thought->geometry().height();
+  EXPECT_GE(thought->font().pointSizeF(), 7.0);
+  EXPECT_LT(thought->font().pointSizeF(), 14.0);
 }
 
 }  // namespace
