@@ -8,28 +8,13 @@
 #include <cerrno>
 #include <system_error>
 
+#include "core/WholeFileWrite.h"
+
 namespace core {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Where a shipped file is copied before it is renamed into place: hidden,
-// and with an ending no reader of the data folder looks for.
-fs::path temporaryNameFor(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".partial");
-}
-
-bool writeAll(int fd, const char* bytes, ssize_t count) {
-  while (count > 0) {
-    ssize_t written = ::write(fd, bytes, static_cast<std::size_t>(count));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;  // ENOSPC, EFBIG, EIO, ...
-    bytes += written;
-    count -= written;
-  }
-  return true;
-}
 
 // The whole of `from` in `to`; false on any error. Not yet flushed: the
 // caller flushes every copy at once (flushFileSystem).
@@ -48,7 +33,7 @@ bool copyWhole(const fs::path& from, const fs::path& to) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ok = false;
     if (got <= 0) break;
-    if (!writeAll(out, buffer.data(), got)) {
+    if (!writeAll(out, buffer.data(), static_cast<std::size_t>(got))) {
       ok = false;
       break;
     }

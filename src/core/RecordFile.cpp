@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 
 #include "core/CodePage1252.h"
+#include "core/WholeFileWrite.h"
 
 namespace core {
 namespace {
@@ -88,15 +90,67 @@ bool RecordFile::open(const std::string& fileName, int recordLength) {
   return fd_ >= 0;
 }
 
+bool RecordFile::openForWholeSave(const std::string& fileName, int recordLength) {
+  close();
+  claimOpenSlot();
+  length_ = recordLength > 0 ? recordLength : DEFAULT_RECORD_LENGTH;
+  std::vector<unsigned char> image;
+  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno != ENOENT) {
+    releaseOpenSlot();
+    return false;
+  }
+  bool readable = true;
+  if (fd >= 0) {
+    struct stat st {};
+    readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    unsigned char buffer[4096];
+    while (readable) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) readable = false;
+      if (n <= 0) break;
+      image.insert(image.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+  }
+  if (!readable) {
+    releaseOpenSlot();
+    return false;
+  }
+  image_ = std::move(image);
+  imageName_ = fileName;
+  return true;
+}
+
+bool RecordFile::commit() {
+  if (!image_) return false;
+  const std::string_view bytes(reinterpret_cast<const char*>(image_->data()), image_->size());
+  const bool replaced = replaceWholeFile(imageName_, bytes);
+  close();
+  return replaced;
+}
+
 void RecordFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  image_.reset();
+  imageName_.clear();
   releaseOpenSlot();
 }
 
 std::vector<unsigned char> RecordFile::readBytes(int recordNumber) {
   std::vector<unsigned char> bytes(static_cast<std::size_t>(length_), 0);
-  if (fd_ < 0 || !validRecordNumber(recordNumber)) return bytes;
+  if (!validRecordNumber(recordNumber)) return bytes;
+  if (image_) {
+    const std::size_t start = static_cast<std::size_t>(recordNumber - 1) * bytes.size();
+    if (start < image_->size()) {
+      const std::size_t count = std::min(bytes.size(), image_->size() - start);
+      std::copy_n(image_->begin() + static_cast<std::ptrdiff_t>(start), count, bytes.begin());
+    }
+    return bytes;
+  }
+  if (fd_ < 0) return bytes;
   off_t offset = static_cast<off_t>(recordNumber - 1) * length_;
   std::size_t got = 0;
   while (got < bytes.size()) {
@@ -109,7 +163,15 @@ std::vector<unsigned char> RecordFile::readBytes(int recordNumber) {
 }
 
 bool RecordFile::writeBytes(int recordNumber, const std::vector<unsigned char>& bytes) {
-  if (fd_ < 0 || !validRecordNumber(recordNumber)) return false;
+  if (!validRecordNumber(recordNumber)) return false;
+  if (image_) {
+    // Skipped records read as zero bytes, as they do in a file.
+    const std::size_t start = static_cast<std::size_t>(recordNumber - 1) * bytes.size();
+    if (image_->size() < start + bytes.size()) image_->resize(start + bytes.size(), 0);
+    std::copy(bytes.begin(), bytes.end(), image_->begin() + static_cast<std::ptrdiff_t>(start));
+    return true;
+  }
+  if (fd_ < 0) return false;
   off_t offset = static_cast<off_t>(recordNumber - 1) * length_;
   // What the record held, and how long the file was, so that a write that
   // fails part-way (full disk, size limit) can be undone.

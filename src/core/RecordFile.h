@@ -4,9 +4,12 @@
 // zero, so a record that was never written reads as empty. Every write of a
 // record either completes and is flushed to disk, or fails and leaves the
 // file as it was: a write cut short (full disk, size limit) is undone.
+// Several records that belong together are saved as one whole file
+// (openForWholeSave, commit), so that no failure or crash mixes them.
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,7 +53,18 @@ class RecordFile final : public OpenDataFile {
   // the file cannot be opened at all (a directory, no permission); reads then
   // give empty values and writes fail.
   bool open(const std::string& fileName, int recordLength = DEFAULT_RECORD_LENGTH);
-  bool isOpen() const { return fd_ >= 0; }
+  // Opens for a save of several records that belong together (the family
+  // names, the two answer sounds): the writes that follow change a copy of
+  // the file in memory, reads see them, and commit() puts the whole file in
+  // place in one step. Closing without commit() drops the writes. False when
+  // the file exists but cannot be read (a directory, no permission).
+  bool openForWholeSave(const std::string& fileName, int recordLength = DEFAULT_RECORD_LENGTH);
+  // Replaces the file with the copy: written under a temporary name beside
+  // it, flushed, renamed over it. Then closes. False, with the file as it was
+  // before the save, when any step fails or the file was not opened this way.
+  bool commit();
+
+  bool isOpen() const { return fd_ >= 0 || image_.has_value(); }
   void close() override;
 
   // A length-prefixed text. A damaged length (more than L-2) reads as empty.
@@ -74,6 +88,9 @@ class RecordFile final : public OpenDataFile {
 
   int fd_ = -1;
   int length_ = DEFAULT_RECORD_LENGTH;
+  // The whole file, while open for a whole save.
+  std::optional<std::vector<unsigned char>> image_;
+  std::string imageName_;
 };
 
 }  // namespace core

@@ -67,7 +67,16 @@ bool writeSettingTexts(const std::vector<std::pair<SettingRole, std::string>>& v
   if (values.empty()) return true;
   const auto& first = settingRecord(values.front().first);
   RecordFile file;
-  file.open(std::string(first.file), first.recordLength);
+  // Records saved together (the two answer sounds, a window's colours and
+  // font) go to disk as one whole file, so they are never half old, half
+  // new. One record on its own is written in place: that write is already
+  // whole or undone.
+  const bool together = values.size() > 1;
+  if (together) {
+    if (!file.openForWholeSave(std::string(first.file), first.recordLength)) return false;
+  } else {
+    file.open(std::string(first.file), first.recordLength);
+  }
   bool allStored = true;
   for (const auto& [role, text] : values) {
     const auto& setting = settingRecord(role);
@@ -78,6 +87,7 @@ bool writeSettingTexts(const std::vector<std::pair<SettingRole, std::string>>& v
     }
     allStored = file.writeText(setting.record, text) && allStored;
   }
+  if (together && !file.commit()) allStored = false;
   closeAllFiles();
   return allStored;
 }

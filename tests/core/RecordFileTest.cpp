@@ -2,6 +2,7 @@
 // files hold, so every rule is checked against literal bytes.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "core/RecordFile.h"
 
@@ -267,6 +269,84 @@ TEST_F(RecordFileTest, AtMostOneDataFileIsOpen) {
   EXPECT_TRUE(second.isOpen());
   core::closeAllFiles();
   EXPECT_FALSE(second.isOpen());
+  EXPECT_FALSE(core::anyDataFileOpen());
+}
+
+// ---- saving several records as one whole file ----
+
+// The same writes, in place and as a whole save, must give the same bytes:
+// the whole save changes how the file reaches the disk, never its layout.
+// Records the save does not touch (a hand-made fourth record, the gap
+// before a new one) stay byte for byte.
+TEST_F(RecordFileTest, AWholeSaveWritesTheBytesOfRecordByRecordWritesAndKeepsTheRest) {
+  std::string before;
+  for (int n = 1; n <= 4; ++n) before += bytes({3, 0}) + "r" + std::to_string(n) + "x" + std::string(15, 'z');
+  dir.writeBytes("inplace.Fil", before);
+  dir.writeBytes("whole.Fil", before);
+  ::chmod((dir.path() / "whole.Fil").c_str(), 0600);
+  const core::RecordLayout layout = {{core::FieldSpec::Kind::FixedText, 4}, {core::FieldSpec::Kind::Int16}};
+  auto writeSome = [&](RecordFile& file) {
+    EXPECT_TRUE(file.writeText(2, "new"));
+    EXPECT_TRUE(file.writeValue(3, std::int32_t{16711680}));
+    EXPECT_TRUE(file.writeRecord(7, layout, {std::string("ab"), std::int32_t{-2}}));
+    EXPECT_FALSE(file.writeText(1, std::string(19, 'L')));  // refused: record 1 keeps its text
+  };
+  {
+    RecordFile file;
+    ASSERT_TRUE(file.open("inplace.Fil", 20));
+    writeSome(file);
+  }
+  RecordFile file;
+  ASSERT_TRUE(file.openForWholeSave("whole.Fil", 20));
+  writeSome(file);
+  EXPECT_EQ(file.readText(2), "new");               // the save reads its own writes
+  EXPECT_EQ(dir.bytesOf("whole.Fil"), before);      // and the disk has none of them yet
+  ASSERT_TRUE(file.commit());
+  EXPECT_FALSE(file.isOpen());
+
+  EXPECT_EQ(dir.bytesOf("whole.Fil"), dir.bytesOf("inplace.Fil"));
+  EXPECT_EQ(dir.bytesOf("whole.Fil").size(), 140u);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.path() / "whole.Fil").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".whole.Fil.partial"));
+}
+
+TEST_F(RecordFileTest, AWholeSaveClosedWithoutCommitOrIntoAFolderChangesNothing) {
+  dir.writeBytes("names.Fil", bytes({2, 0}) + "AB" + std::string(16, '\0'));
+  const std::string before = dir.bytesOf("names.Fil");
+  {
+    RecordFile file;
+    ASSERT_TRUE(file.openForWholeSave("names.Fil", 20));
+    file.writeText(1, "CD");
+    core::closeAllFiles();
+    EXPECT_FALSE(file.commit());
+  }
+  EXPECT_EQ(dir.bytesOf("names.Fil"), before);
+
+  std::filesystem::create_directory(dir.path() / "folder.Fil");
+  RecordFile file;
+  EXPECT_FALSE(file.openForWholeSave("folder.Fil", 20));
+  EXPECT_FALSE(file.writeText(1, "CD"));
+  EXPECT_FALSE(file.commit());
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.Fil"));
+}
+
+// A disk that fills up part-way through the new file: in place, the first
+// records would already be new and the rest old.
+TEST_F(RecordFileTest, AWholeSaveCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
+  std::string before;
+  for (int n = 1; n <= 5; ++n) before += bytes({4, 0}) + "old" + std::to_string(n) + std::string(94, '\0');
+  dir.writeBytes("names.Fil", before);
+  RecordFile file;
+  ASSERT_TRUE(file.openForWholeSave("names.Fil", 100));
+  for (int n = 1; n <= 5; ++n) ASSERT_TRUE(file.writeText(n, "new" + std::to_string(n)));
+  {
+    testing_support::FileWritesFail diskFullAfter(250);
+    EXPECT_FALSE(file.commit());
+  }
+  EXPECT_EQ(dir.bytesOf("names.Fil"), before);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".names.Fil.partial"));
   EXPECT_FALSE(core::anyDataFileOpen());
 }
 

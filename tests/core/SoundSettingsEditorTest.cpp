@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "FakeServices.h"
+#include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "core/AnswerSound.h"
 #include "core/SettingsStore.h"
@@ -242,6 +243,27 @@ TEST_F(SoundSettingsEditorTest, FailedWriteIsReportedAndTheChoiceHoldsForTheSess
   EXPECT_EQ(services.messages[1].title, "Sound Settings");
   EXPECT_EQ(services.messages[1].text.rfind("The sound settings could not be written to the settings file.", 0), 0u);
   EXPECT_EQ(state.correctSound, "99");
+}
+
+// SWR2.BMP holds records 3 and 4 at bytes 40-79. A disk that fills up at
+// byte 70 would let a record-by-record save store the new correct cue and
+// keep the old incorrect one; both cues change together or not at all.
+TEST_F(SoundSettingsEditorTest, ASaveCutShortKeepsBothCuesAsTheyWere) {
+  saveRecords("chime.wav", "buzzer.wav");
+  const std::string before = dir.bytesOf("SWR2.BMP");
+  services.answers = {Answer::Yes, Answer::Ok};
+  SoundSettingsEditor editor(services, state);
+  editor.chooseOption(SoundCue::Correct, SoundOption::Beep);
+  editor.chooseOption(SoundCue::Incorrect, SoundOption::None);
+  {
+    testing_support::FileWritesFail diskFullAfter(70);
+    EXPECT_TRUE(editor.save());
+  }
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[1].text.rfind("The sound settings could not be written to the settings file.", 0), 0u);
+  EXPECT_EQ(dir.bytesOf("SWR2.BMP"), before);
+  EXPECT_EQ(record(SettingRole::CorrectSound), "chime.wav");
+  EXPECT_EQ(record(SettingRole::IncorrectSound), "buzzer.wav");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ bool FamilyNamesEntry::open() {
 
 void FamilyNamesEntry::setName(int box, const std::string& text) {
   if (!validBox(box)) return;
-  operation([&] { view_.names[box] = text; });
+  // A pasted tab or line break is dropped, never stored.
+  operation([&] { view_.names[box] = withoutControlCharacters(text); });
 }
 
 void FamilyNamesEntry::highlight(int box) {

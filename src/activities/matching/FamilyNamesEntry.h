@@ -32,7 +32,8 @@ class FamilyNamesEntry : public core::ActivityGame<FamilyNamesView> {
   // Reads records 1-18 into boxes 0-17.
   bool open() override;
 
-  // The text of a box as the user typed it.
+  // The text of a box as the user typed or pasted it, control characters
+  // dropped.
   void setName(int box, const std::string& text);
   // A box got the focus or was clicked.
   void highlight(int box);

@@ -16,9 +16,16 @@ inline constexpr int kLongestFamilyName = 8;
 
 using FamilyNames = std::array<std::string, kFamilyNameCount>;
 
-// Records 1 to `count`, in record order. A missing file (it is created
-// empty), a short file or a damaged record gives empty texts; bytes are
-// read as code page 1252 text, whatever they are.
+// A name as the game deals it and the entry window shows it: control
+// characters dropped (a tab or line break pasted, bytes of a damaged or
+// hand-made file) and at most eight characters kept.
+std::string printableFamilyName(const std::string& text);
+// The text with its control characters dropped, nothing else changed.
+std::string withoutControlCharacters(const std::string& text);
+
+// Records 1 to `count`, in record order, each as printableFamilyName gives
+// it. A missing file (it is created empty), a short file or a damaged
+// record gives empty texts; bytes are read as code page 1252 text.
 std::vector<std::string> readFamilyNames(int count);
 // True when record 1 holds a name: only then does the game offer the
 // "Family Names" source.

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "activities/matching/FamilyNamesTexts.h"
 #include "activities/matching/MatchingControlNames.h"
@@ -176,27 +177,37 @@ FamilyNamesHelpWindow::FamilyNamesHelpWindow(shell::WindowContext& context, QWid
   layout->setContentsMargins(16, 14, 16, 14);
   layout->setSpacing(4);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto add = [&](const QString& text, bool heading) {
-    auto* label = new QLabel(text, this);
-    label->setWordWrap(true);
-    label->setFixedWidth(540);
-    if (heading) label->setFont(boldFont(font(), font().pointSizeF() + 1));
-    layout->addWidget(label);
-  };
   // A note's second line is indented under its first.
   auto note = [](const char* first, const char* more) {
     return QString::fromUtf8(first) + QStringLiteral("\n            ") + QString::fromUtf8(more);
   };
-  add(texts::kObjectiveHeading, true);
-  add(texts::kObjective, false);
+  const QString note1 = note(texts::kNote1, texts::kNote1More);
+  const QString note2 = note(texts::kNote2, texts::kNote2More);
+  // Every line of a note is kept whole, so the text is as wide as the
+  // longest of them; the other paragraphs wrap at that width.
+  int width = 540;
+  for (const QString& text : {note1, note2})
+    for (const QString& line : text.split('\n')) width = std::max(width, fontMetrics().horizontalAdvance(line) + 2);
+  auto add = [&](const QString& text, bool heading, bool wraps) {
+    auto* label = new QLabel(text, this);
+    label->setWordWrap(wraps);
+    label->setFixedWidth(width);
+    if (heading) label->setFont(boldFont(font(), font().pointSizeF() + 1));
+    layout->addWidget(label);
+  };
+  // The paragraph's run of blanks would leave a hole wherever it fell
+  // once the text wraps at another width.
+  auto paragraph = [](const char* text) { return QString::fromUtf8(text).simplified().prepend(' '); };
+  add(texts::kObjectiveHeading, true, false);
+  add(texts::kObjective, false, true);
   layout->addSpacing(10);
-  add(texts::kHowToUseHeading, true);
-  add(texts::kFamilyNamesHeading, true);
-  add(texts::kFamilyNames, false);
+  add(texts::kHowToUseHeading, true, false);
+  add(texts::kFamilyNamesHeading, true, false);
+  add(paragraph(texts::kFamilyNames), false, true);
   layout->addSpacing(10);
-  add(note(texts::kNote1, texts::kNote1More), false);
+  add(note1, false, false);
   layout->addSpacing(6);
-  add(note(texts::kNote2, texts::kNote2More), false);
+  add(note2, false, false);
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName(names::kNamesHelpOk);
   ok->setDefault(true);

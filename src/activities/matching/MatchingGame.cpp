@@ -15,6 +15,8 @@ constexpr core::Color kLightBlue = core::kPalette[9];
 // A fair generator misses the last free card of 36 this often in a row with
 // a chance far below one in 10^100; a broken one must not hang the game.
 constexpr int kMostDraws = 10000;
+// The two cards of a no-match stay face up at least this long (milliseconds).
+constexpr long long kShortestNoMatchShowing = 1000;
 
 bool isBeepOrSilence(const std::string& sound) { return sound == core::kBeepSound || sound == core::kNoSound; }
 
@@ -287,10 +289,18 @@ void MatchingGame::noMatch() {
     showCount(1);
   }
   updateAccuracy();
+  const core::ClockTime bothShown = services_.now();
   publish();
   core::playIncorrectSound(services_, state_);
   // A sound file has taken its own time already; a beep or silence has not.
   pause(isBeepOrSilence(state_.incorrectSound) ? 2 : 1);
+  // A sound that fails at once (no sound device, a missing file, an empty
+  // setting) or plays only briefly leaves the one-second pause just what
+  // remains of the clock's second; the player still gets a whole second to
+  // see both cards.
+  const core::ClockTime longEnough =
+      core::ClockTime::fromTotalMilliseconds(bothShown.totalMilliseconds() + kShortestNoMatchShowing);
+  if (services_.now().totalMilliseconds() < longEnough.totalMilliseconds()) services_.waitUntil(longEnough);
   services_.setPointer(core::Pointer::Normal);
 
   bool exchange = false;

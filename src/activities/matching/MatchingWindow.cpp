@@ -8,7 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
+#include <vector>
 
 #include "activities/matching/CardPicture.h"
 #include "activities/matching/FamilyNamesWindow.h"
@@ -76,7 +80,7 @@ const ControlLayout& controlLayout(int level) {
       {619, 186},        {17, 17, 193, 40},   {17, 64, 193, 105},  {227, 17, 164, 76},  {5, 4, 154, 66},
       {227, 98, 164, 72}, {5, 4, 154, 62},     {409, 17, 193, 47},  {5, 3, 183, 41},     {419, 71, 173, 40},
       {409, 116, 93, 53}, {509, 116, 93, 53},  {232, 102, 155, 64},
-      {QRect{8, 18, 56, 20}, {66, 18, 86, 20}, {8, 42, 80, 20}},
+      {QRect{8, 18, 52, 20}, {62, 18, 88, 20}, {8, 42, 80, 20}},
       {QRect{8, 16, 62, 20}, {72, 16, 80, 20}, {8, 38, 130, 20}}};
   static const ControlLayout level2{
       {205, 305},        {6, 6, 193, 24},     {6, 34, 193, 90},    {6, 128, 95, 72},    {3, 2, 89, 68},
@@ -86,6 +90,9 @@ const ControlLayout& controlLayout(int level) {
       {QRect{6, 16, 80, 17}, {6, 33, 80, 17}, {6, 50, 80, 17}}};
   return level == 1 ? level1 : level2;
 }
+
+// The performance report shows at least this many rows without scrolling.
+constexpr int kReportRowsShown = 8;
 
 const char* const kExchangeCaptions[3] = {"None", "Sometimes", "Always"};
 const char* const kExchangeItems[3] = {"&None", "&SomeTimes", "&All The Time"};
@@ -263,7 +270,7 @@ void MatchingWindow::createOptions() {
   playersFrame_ = framed("Number of &Players", playersPanel_, names::kPlayersFrame, at.playersFrame);
   for (int i = 0; i < 4; ++i) {
     auto* option = new shell::Option3D(QString::number(i + 1), playersFrame_, shell::arrayName(names::kPlayersOption, i));
-    option->setGeometry(12 + 44 * i, at.playersFrame.height() - 23, 40, 20);
+    option->setGeometry(12 + 42 * i, at.playersFrame.height() - 23, 34, 20);
     playerChoices_->add(i, option, nullptr);
     playerOptions_[i] = option;
   }
@@ -282,7 +289,31 @@ void MatchingWindow::createOptions() {
     fileChoices_->add(i, option, nullptr);
     fileOptions_[i] = option;
   }
+  fitOptionCaptions();
   smilePanel_->raise();
+}
+
+// Every option stays inside its frame's border, and its caption inside the
+// option: where the fonts of this desktop are too wide for the design's
+// places (Level 2's narrow frames), the options' type gets a little smaller.
+void MatchingWindow::fitOptionCaptions() {
+  std::vector<QRadioButton*> all;
+  for (auto* o : playerOptions_) all.push_back(o);
+  for (auto* o : exchangeOptions_) all.push_back(o);
+  for (auto* o : fileOptions_) all.push_back(o);
+  for (QRadioButton* o : all) {
+    const int inside = o->parentWidget()->contentsRect().right() - o->x() + 1;
+    if (o->width() > inside) o->resize(inside, o->height());
+  }
+  auto allFit = [&all] {
+    return std::all_of(all.begin(), all.end(), [](QRadioButton* o) { return o->sizeHint().width() <= o->width(); });
+  };
+  QFont type = all.front()->font();
+  constexpr qreal kSmallestPoints = 6;
+  while (!allFit() && type.pointSizeF() - 0.5 >= kSmallestPoints) {
+    type.setPointSizeF(type.pointSizeF() - 0.5);
+    for (QRadioButton* o : all) o->setFont(type);
+  }
 }
 
 void MatchingWindow::createButtons() {
@@ -303,23 +334,42 @@ void MatchingWindow::createButtons() {
 }
 
 void MatchingWindow::createReport() {
-  reportPanel_ = new Panel3D(client_, names::kReportPanel, {0, 0, 334, 236});
+  reportPanel_ = new Panel3D(client_, names::kReportPanel, {});
   reportPanel_->setCaption(std::string("Performance Report"));
   reportPanel_->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
   reportPanel_->setBackColor(buttonFace_);
   reportPanel_->setFont(boldFont(font(), 9));
-  reportGrid_ = new QTableWidget(0, 3, reportPanel_);
+  reportGrid_ = new QTableWidget(kReportRowsShown, 3, reportPanel_);
   reportGrid_->setObjectName(names::kReportGrid);
-  reportGrid_->setGeometry(8, 24, 318, 170);
   reportGrid_->setHorizontalHeaderLabels({"Attempt No.", "No. of Tries", "Accuracy"});
   reportGrid_->verticalHeader()->hide();
   reportGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   reportGrid_->setSelectionMode(QAbstractItemView::NoSelection);
   reportGrid_->setFocusPolicy(Qt::NoFocus);
   for (int column = 0; column < 3; ++column) reportGrid_->setColumnWidth(column, px(1540));
+
+  // The table is as large as its heading and eight rows of its font, so all
+  // eight show without scrolling. A ninth row brings the vertical scroll
+  // bar, whose room is kept: the last column gives it up, and no
+  // horizontal scroll bar ever appears.
+  QHeaderView* rows = reportGrid_->verticalHeader();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setMinimumSectionSize(1);
+  rows->setDefaultSectionSize(std::max(rows->defaultSectionSize(), reportGrid_->fontMetrics().height() + 6));
+  reportGrid_->horizontalHeader()->setStretchLastSection(true);
+  reportGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int frame = 2 * reportGrid_->frameWidth();
+  const int gridWidth = 3 * px(1540) + frame + reportGrid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, reportGrid_);
+  const int gridHeight = reportGrid_->horizontalHeader()->sizeHint().height() + kReportRowsShown * rows->defaultSectionSize() + frame;
+  constexpr int kMargin = 8;
+  constexpr int kCaptionHeight = 24;
+  const QSize closeSize(100, 28);
+  reportGrid_->setGeometry(kMargin, kCaptionHeight, gridWidth, gridHeight);
+  reportPanel_->resize(gridWidth + 2 * kMargin, kCaptionHeight + gridHeight + kMargin + closeSize.height() + kMargin);
+
   reportClose_ = new QPushButton("&Close", reportPanel_);
   reportClose_->setObjectName(names::kReportClose);
-  reportClose_->setGeometry(117, 200, 100, 28);
+  reportClose_->setGeometry(QRect(QPoint((reportPanel_->width() - closeSize.width()) / 2, reportGrid_->geometry().bottom() + 1 + kMargin), closeSize));
   connect(reportClose_, &QPushButton::clicked, this, [this] { run([this] { game_.hideReport(); }); });
   reportPanel_->hide();
 }
@@ -473,7 +523,7 @@ void MatchingWindow::renderReport(const MatchingView& view) {
   reportItem_->setEnabled(view.reportOffered);
   reportItem_->setChecked(view.reportShown);
 
-  const int rows = std::max<int>(8, static_cast<int>(view.reportRows.size()));
+  const int rows = std::max<int>(kReportRowsShown, static_cast<int>(view.reportRows.size()));
   if (reportGrid_->rowCount() != rows) reportGrid_->setRowCount(rows);
   for (int row = 0; row < rows; ++row) {
     QStringList cells;

@@ -55,6 +55,7 @@ class MatchingWindow : public shell::ActivityWindow {
   void createControlPanel();
   void createPlayerBoxes();
   void createOptions();
+  void fitOptionCaptions();
   void createButtons();
   void createReport();
   void createMenus();

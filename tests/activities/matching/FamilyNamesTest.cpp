@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "FakeServices.h"
+#include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "activities/matching/FamilyNamesEntry.h"
 #include "activities/matching/FamilyNamesFile.h"
@@ -132,15 +133,42 @@ TEST_F(FamilyNamesTest, NameChecks) {
   EXPECT_EQ(matching::checkFamilyName("\xff"), NameProblem::NotStorable);  // not UTF-8 at all
 }
 
-TEST_F(FamilyNamesTest, AFailedSaveTellsTheUserAndKeepsTheWindowOpen) {
-  std::filesystem::create_directory(dir.path() / "FNames.Fil");  // cannot be opened as a file
-  entry.open();
-  typeNames();
-  EXPECT_FALSE(entry.saveAndExit());
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].text,
-            "The Family Names could not be saved.\rPlease check that the data folder can be written to.");
-  EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Exclamation);
+// A save that fails leaves every old name in the file: a file that cannot
+// be opened, and a disk that fills up after the first seven records (in
+// place, those seven would be new and the rest old).
+TEST_F(FamilyNamesTest, AFailedSaveTellsTheUserAndKeepsEveryOldName) {
+  std::vector<std::string> old;
+  for (int n = 1; n <= 18; ++n) old.push_back("OLD" + std::to_string(n));
+  struct Case {
+    const char* name;
+    bool folderInTheWay;
+    rlim_t fileSizeLimit;
+  };
+  for (const Case& c : {Case{"folder in the way", true, RLIM_INFINITY}, Case{"disk full part-way", false, 1000}}) {
+    SCOPED_TRACE(c.name);
+    services.messages.clear();
+    std::filesystem::remove_all(dir.path() / "FNames.Fil");
+    if (c.folderInTheWay) {
+      std::filesystem::create_directory(dir.path() / "FNames.Fil");
+    } else {
+      dir.writeBytes("FNames.Fil", fileOf(old));
+    }
+    entry.open();
+    typeNames();
+    {
+      testing_support::FileWritesFail limit(c.fileSizeLimit);
+      EXPECT_FALSE(entry.saveAndExit());
+    }
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "The Family Names could not be saved.\rPlease check that the data folder can be written to.");
+    EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Exclamation);
+    EXPECT_EQ(entry.view().names[17], "ROSALIND");  // what was typed stays in the boxes
+    if (!c.folderInTheWay) {
+      EXPECT_EQ(dir.bytesOf("FNames.Fil"), fileOf(old));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".FNames.Fil.partial"));
+  }
 }
 
 TEST_F(FamilyNamesTest, AShortOrDamagedFileReadsWhatItCanAsText) {
@@ -161,9 +189,51 @@ TEST_F(FamilyNamesTest, AShortOrDamagedFileReadsWhatItCanAsText) {
   EXPECT_EQ(names[1], "B\u00e9A");
   EXPECT_EQ(names[2], "");
   EXPECT_EQ(names[3], "");
-  EXPECT_EQ(names[4], std::string("\x01\x00Z", 3));
-  EXPECT_EQ(names[5], std::string("\0\0\0", 3));  // length 3 read, the missing bytes as zeros
+  EXPECT_EQ(names[4], "Z");  // the control bytes dropped
+  EXPECT_EQ(names[5], "");   // length 3 read, the missing bytes zeros, and dropped
   for (int i = 6; i < 18; ++i) EXPECT_EQ(names[i], "") << i;
+}
+
+// A hand-made file: names longer than eight characters and control bytes
+// reach neither the game nor the entry window's boxes.
+TEST_F(FamilyNamesTest, LongNamesAreCutToEightAndControlBytesDropped) {
+  struct Case {
+    std::string stored;  // code page 1252 bytes
+    const char* read;
+  };
+  const Case cases[] = {
+      {"ABCDEFGHIJKL", "ABCDEFGH"},
+      {"\tTAB\x7F", "TAB"},
+      {"ROSA\r\nLIND", "ROSALIND"},
+      {"A\x81\x8D\x9D" "B", "AB"},                // bytes code page 1252 leaves undefined
+      {"Zo\xEB\x1FM\xFCllerin", "Zo\u00ebM\u00fclle"},  // eight characters, not eight bytes
+      {std::string("\x01\x02\x00", 3), ""},
+  };
+  std::vector<std::string> stored;
+  for (const Case& c : cases) stored.push_back(c.stored);
+  dir.writeBytes("FNames.Fil", fileOf(stored));
+
+  const std::vector<std::string> names = matching::readFamilyNames(6);
+  entry.open();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(names[i], cases[i].read);
+    EXPECT_EQ(entry.view().names[i], cases[i].read);
+  }
+}
+
+TEST_F(FamilyNamesTest, ControlCharactersInAPastedNameAreDroppedBeforeSaving) {
+  entry.open();
+  typeNames();
+  entry.setName(0, "A\tN\r\nN");
+  entry.setName(1, "\x1b");
+  EXPECT_EQ(entry.view().names[0], "ANN");
+  EXPECT_EQ(entry.view().names[1], "");
+  EXPECT_FALSE(entry.saveAndExit());  // nothing printable is left in box 1
+  EXPECT_EQ(entry.view().focus.target, 1);
+  entry.setName(1, "B\x7FOB");
+  EXPECT_TRUE(entry.saveAndExit());
+  EXPECT_EQ(dir.bytesOf("FNames.Fil").substr(0, 256), record("ANN") + record("BOB"));
 }
 
 TEST_F(FamilyNamesTest, LabelsNameTheLeftColumnBeforeAndTheRightColumnAfter) {

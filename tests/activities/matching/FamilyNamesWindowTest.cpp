@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,6 +72,15 @@ TEST_F(FamilyNamesWindowTest, ANinthCharacterCannotBeTyped) {
   EXPECT_EQ(window->entry().view().names[3], "ABCDEFGH");
 }
 
+TEST_F(FamilyNamesWindowTest, PastedControlCharactersAreDroppedFromTheBoxAndTheName) {
+  open();
+  QApplication::clipboard()->setText("A\tN\x1bN");
+  box(0)->setFocus();
+  QTest::keyClick(box(0), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box(0)->text(), "ANN");
+  EXPECT_EQ(window->entry().view().names[0], "ANN");
+}
+
 TEST_F(FamilyNamesWindowTest, TheFocusedBoxTurnsYellowAndItsLabelBlue) {
   open();
   box(4)->setFocus();
@@ -132,6 +142,31 @@ TEST_F(FamilyNamesWindowTest, HelpShowsItsInstructionsAndTheFocusReturnsToTheBox
   window->openHelp();
   EXPECT_EQ(title, "Family Names Entry Instructions");
   EXPECT_EQ(window->focusWidget(), box(6));
+}
+
+// With the real fonts: each note keeps its two lines (no "Tab key." left
+// alone on a third), and the paragraphs wrap without holes of blanks.
+TEST_F(FamilyNamesWindowTest, TheInstructionsNotesKeepTheirTwoLinesAndParagraphsHaveNoHoles) {
+  open();
+  matching::FamilyNamesHelpWindow help(context, window.get());
+  help.show();
+  QApplication::processEvents();
+  int notes = 0;
+  for (QLabel* label : help.findChildren<QLabel*>()) {
+    const QString text = label->text();
+    SCOPED_TRACE(text.toStdString());
+    const QFontMetrics metrics(label->font());
+    const QRect laidOut = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                               Qt::TextWordWrap, text);
+    if (text.startsWith(" Note:")) {
+      ++notes;
+      EXPECT_LE(laidOut.height(), 2 * metrics.lineSpacing());
+      EXPECT_GE(label->contentsRect().height(), laidOut.height());
+    } else {
+      EXPECT_FALSE(text.contains("  "));
+    }
+  }
+  EXPECT_EQ(notes, 2);
 }
 
 TEST_F(FamilyNamesWindowTest, RightButtonReleasePopsUpTheOptionsMenu) {

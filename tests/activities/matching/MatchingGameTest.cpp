@@ -201,6 +201,39 @@ INSTANTIATE_TEST_SUITE_P(
                      "pointer:normal", "prompt:Select (blue)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The second card is drawn 50 ms before the clock's second turns: the
+// one-second pause after a sound file then lasts 50 ms, and a sound that
+// fails at once or is short adds nothing. Both cards must still be seen
+// for a whole second.
+TEST_F(MatchingGameTest, BothCardsOfANoMatchStayFaceUpAWholeSecondWhateverTheSoundDoes) {
+  struct Case {
+    const char* name;
+    const char* incorrectSound;
+  };
+  services.playableFiles["short.wav"] = true;  // plays, and the fake's clock does not move
+  for (const Case& c : {Case{"fails at once", "gone.wav"}, Case{"never chosen", ""}, Case{"short", "short.wav"}}) {
+    SCOPED_TRACE(c.name);
+    state.incorrectSound = c.incorrectSound;
+    openGame(1);
+    startSeeded();
+    auto [a, b] = findMiss(*game);
+    long long shownAt = -1;
+    long long hiddenAt = -1;
+    game->subscribe([&, a = a, b = b](const MatchingView& v) {
+      const bool bothUp = v.cards[a].state == CardState::FaceUp && v.cards[b].state == CardState::FaceUp;
+      if (bothUp && shownAt < 0) shownAt = services.clock.totalMilliseconds();
+      if (!bothUp && shownAt >= 0 && hiddenAt < 0) hiddenAt = services.clock.totalMilliseconds();
+    });
+    game->choose(a);
+    services.clock.millisecond = 950;
+    game->choose(b);
+    ASSERT_GE(shownAt, 0);
+    ASSERT_GE(hiddenAt, 0);
+    EXPECT_GE(hiddenAt - shownAt, 1000);
+    EXPECT_LT(hiddenAt - shownAt, 2000);
+  }
+}
+
 TEST_F(MatchingGameTest, CardsChosenDuringThePauseAreIgnored) {
   openGame(1);
   startSeeded();

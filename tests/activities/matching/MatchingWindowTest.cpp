@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -232,6 +234,65 @@ TEST_F(MatchingWindowTest, PlaysALevelOneGameOfPicturesToTheEndThroughTheCardBut
   EXPECT_EQ(grid->item(0, 1)->text(), "11");
   EXPECT_EQ(grid->item(0, 2)->text(), " 91  %");
   EXPECT_EQ(grid->item(1, 0)->text(), "");
+}
+
+// With the real fonts: eight whole rows show without any scroll bar; a
+// ninth game's row brings the vertical bar only, and every column stays in
+// view beside it.
+TEST_F(MatchingWindowTest, TheReportShowsEightWholeRowsAndNeverAHorizontalScrollBar) {
+  open(1);
+  auto* grid = child<QTableWidget>(names::kReportGrid);
+  auto everyColumnInView = [grid] { return grid->horizontalHeader()->length() <= grid->viewport()->width(); };
+  for (int played = 0; played < 9; ++played) {
+    start(played + 1);
+    for (int pair = 0; pair < 10; ++pair) {
+      auto [c, d] = twoCards(true);
+      ASSERT_GE(c, 0);
+      click(back(c));
+      click(back(d));
+    }
+    ASSERT_EQ(panel(names::kPrompt)->caption(), "GAME");
+    if (played == 0 || played == 7) {
+      SCOPED_TRACE(played + 1);
+      click(child<QPushButton>(names::kReportButton));
+      ASSERT_TRUE(grid->isVisible());
+      for (int row = 0; row < 8; ++row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 2));
+        EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << "row " << row + 1;
+      }
+      EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+      EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+      EXPECT_TRUE(everyColumnInView());
+      click(child<QPushButton>(names::kReportClose));
+    }
+  }
+  click(child<QPushButton>(names::kReportButton));
+  EXPECT_EQ(grid->rowCount(), 9);
+  EXPECT_EQ(grid->item(8, 0)->text(), "9");
+  EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(everyColumnInView());
+  const QRect report = panel(names::kReportPanel)->geometry();
+  EXPECT_TRUE(window->rect().contains(report.translated(panel(names::kReportPanel)->parentWidget()->mapTo(window.get(), QPoint()))));
+}
+
+// With the real fonts, every option's caption fits its button, and the
+// button its frame, on both levels ("Sometimes" beside Level 2's narrow
+// frames).
+TEST_F(MatchingWindowTest, EveryOptionCaptionFitsInsideItsFrame) {
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    open(level);
+    for (const char* base : {names::kPlayersOption, names::kExchangeOption, names::kFilesOption}) {
+      for (int i = 0; i < (base == names::kPlayersOption ? 4 : 3); ++i) {
+        QRadioButton* o = option(base, i);
+        SCOPED_TRACE(o->text().toStdString());
+        EXPECT_LE(o->sizeHint().width(), o->width());
+        EXPECT_LE(o->geometry().right(), o->parentWidget()->contentsRect().right());
+      }
+    }
+    window.reset();
+  }
 }
 
 // Light blue where it can be read on the board; on the default dark cyan
