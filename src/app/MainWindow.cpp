@@ -220,6 +220,20 @@ void MainWindow::createCaptionAndHelpers() {
 void MainWindow::runStartUpSequence(bool smallerDisplay) {
   applyingDisplayMode_ = true;
   auto& state = context_.state;
+  // 3. A screen too small for the smaller display keeps the full screen.
+  // Checked before the window state changes: an un-maximize undone at once
+  // would reach the window manager late and be taken for the user's.
+  if (smallerDisplay && !smallerDisplayFits()) {
+    context_.services.ask(core::MessageIcon::Question, core::MessageButtons::Ok, "Program Display Option",
+                          kDisplayOptionText);
+    // Full screen from here on, whether or not the choice can be stored:
+    // the mode is passed on, never read back, so the message comes once.
+    // The user chose nothing here, so a failed write is not reported.
+    core::writeSettingText(core::SettingRole::DisplayMode, "No");
+    applyingDisplayMode_ = false;
+    runStartUpSequence(false);
+    return;
+  }
   // 1. Display mode.
   state.smallerDisplay = smallerDisplay;
   QRect screen = screenArea_();
@@ -233,21 +247,8 @@ void MainWindow::runStartUpSequence(bool smallerDisplay) {
   }
   // 2. Let pending window events be processed (the maximize takes effect).
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  // 3. Screen-size check and the smaller window's size and place.
-  if (state.smallerDisplay) {
-    if (twips(screen.width()) < kSmallerWidth || twips(screen.height()) < kSmallerHeight) {
-      context_.services.ask(core::MessageIcon::Question, core::MessageButtons::Ok, "Program Display Option",
-                            kDisplayOptionText);
-      // Full screen from here on, whether or not the choice can be stored:
-      // the mode is passed on, never read back, so the message comes once.
-      // The user chose nothing here, so a failed write is not reported.
-      core::writeSettingText(core::SettingRole::DisplayMode, "No");
-      applyingDisplayMode_ = false;
-      runStartUpSequence(false);
-      return;
-    }
-    placeSmallerWindow();
-  }
+  // 3. The smaller window's size and place.
+  if (state.smallerDisplay) placeSmallerWindow();
   // 4. The program-wide size.
   recordSize();
   // 5. Background colour.
@@ -276,6 +277,11 @@ void MainWindow::runStartUpSequence(bool smallerDisplay) {
   applyingDisplayMode_ = false;
   layOutBarButtons();
   placeTitlePanel();
+}
+
+bool MainWindow::smallerDisplayFits() const {
+  const QRect screen = screenArea_();
+  return twips(screen.width()) >= kSmallerWidth && twips(screen.height()) >= kSmallerHeight;
 }
 
 // The smaller window's outer size, frame included, is fixed; it is centred
@@ -350,7 +356,9 @@ void MainWindow::changeEvent(QEvent* e) {
 // A user who restores a maximized window gets the smaller display, and one
 // who maximizes the smaller window gets the full-screen display.
 void MainWindow::reactToWindowStateChange() {
-  if (applyingDisplayMode_ || !isVisible()) return;
+  // While a switch runs, the window's state changes are its own doing, also
+  // those that arrive while one of its messages is open.
+  if (applyingDisplayMode_ || switchingDisplayMode_ || !isVisible()) return;
   bool maximized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
   bool minimized = windowState() & Qt::WindowMinimized;
   if (!context_.state.smallerDisplay && !maximized && !minimized) {
@@ -526,12 +534,19 @@ void MainWindow::chooseSmallerScreenDisplay() {
 }
 
 void MainWindow::switchDisplayMode(bool smaller) {
+  if (switchingDisplayMode_) return;
+  switchingDisplayMode_ = true;
   smallerScreenItem_->setChecked(smaller);
   fullScreenItem_->setChecked(!smaller);
-  if (!core::writeSettingText(core::SettingRole::DisplayMode, smaller ? "Yes" : "No")) {
+  // On a screen too small for it, the smaller display is refused with its
+  // own message and the full screen stays: storing "Yes" first would only be
+  // undone, and on a folder that cannot be written reported for nothing.
+  const bool refused = smaller && !smallerDisplayFits();
+  if (!refused && !core::writeSettingText(core::SettingRole::DisplayMode, smaller ? "Yes" : "No")) {
     saveFailed("Program Display Option", "The display setting");
   }
   runStartUpSequence(smaller);
+  switchingDisplayMode_ = false;
 }
 
 void MainWindow::showMenuInstructions() {

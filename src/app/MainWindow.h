@@ -90,6 +90,7 @@ class MainWindow : public QMainWindow {
   void hideCaptionAndStopTimer();
   void focusHolderTakesFocus();
   void switchDisplayMode(bool smaller);
+  bool smallerDisplayFits() const;
   void reactToWindowStateChange();
   void launch(const LaunchRow& row);
   void saveFailed(const char* title, const char* what);
@@ -117,6 +118,7 @@ class MainWindow : public QMainWindow {
   int lastHoveredButton_ = -1;
   bool titlePending_ = false;
   bool applyingDisplayMode_ = false;
+  bool switchingDisplayMode_ = false;  // a switch, its messages included, is under way
   QSize placedWithFrame_;  // the frame the smaller window was last sized for
 };
 

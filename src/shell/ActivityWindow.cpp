@@ -1,6 +1,7 @@
 #include "shell/ActivityWindow.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -8,15 +9,31 @@
 
 #include "core/ActivityGame.h"
 #include "core/OpenDataFile.h"
+#include "shell/FixedWindow.h"
 #include "shell/OptionsPopup.h"
 #include "shell/SharedDialogs.h"
 #include "shell/WindowPlacement.h"
 
 namespace shell {
 
+namespace {
+// The widget that holds the window's panels, placed by position: the one
+// widget of the window's layout (the menu bar is not one of its items), or
+// the window itself.
+QWidget& contentArea(QWidget& window) {
+  if (QLayout* layout = window.layout()) {
+    layout->activate();
+    for (int i = 0; i < layout->count(); ++i) {
+      if (QWidget* widget = layout->itemAt(i)->widget()) return *widget;
+    }
+  }
+  return window;
+}
+}  // namespace
+
 ActivityWindow::ActivityWindow(WindowContext& context, CloseBox closeBox)
     : QDialog(context.mainWindow), context_(context), closeBox_(closeBox) {
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(kFixedWindowFlags);
   setModal(true);
 }
 
@@ -168,6 +185,8 @@ void ActivityWindow::closeWhenIdle() {
 }
 
 void ActivityWindow::showEvent(QShowEvent* event) {
+  // Every control within reach whatever the display mode, and no resizing.
+  fitAroundContent(*this, contentArea(*this), context_);
   QDialog::showEvent(event);
   context_.services.setPointer(core::Pointer::Normal);
 }

@@ -9,6 +9,7 @@
 #include "content/HelpTexts.h"
 #include "core/OpenDataFile.h"
 #include "core/TextListFile.h"
+#include "shell/LongText.h"
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/Controls3D.h"
@@ -44,14 +45,20 @@ std::string withoutLeadingBlanks(std::string text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+// A text longer than an area shows quickly (a field of megabytes would take
+// seconds to wrap) is cut, with a note that it was.
+QString forArea(const QString& text) {
+  const QString shown = beginningForReading(text, kLongestHelpArea, kLongestHelpArea);
+  if (shown.size() == text.size()) return text;
+  return shown + QStringLiteral("\n[") + kShortenedNote + QLatin1Char(']');
+}
+
 }  // namespace
 
 bool HelpTextWindow::hasPage(int page) { return page == content::kBirthyearHelp || page == content::kPlannerHelp; }
 
 HelpTextWindow::HelpTextWindow(WindowContext& context, int page, QWidget* parent)
-    : SharedDialog(context, parent, "InstFor1", context.services.buttonFaceColor(),
-                   Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-
+    : SharedDialog(context, parent, "InstFor1", context.services.buttonFaceColor()) {
   createControls();
   if (page == content::kPlannerHelp) {
     loadPlannerPage();
@@ -128,7 +135,7 @@ void HelpTextWindow::loadBirthyearPage() {
   core::TextListFile file;
   if (file.open(content::kBirthyearHelpFile)) {
     for (std::size_t k = 0; k < areas_.size() && !file.atEnd(); ++k) {
-      areas_[k]->setText(displayText(withoutLeadingBlanks(file.readField())));
+      areas_[k]->setText(forArea(displayText(withoutLeadingBlanks(file.readField()))));
     }
   }
   core::closeAllFiles();

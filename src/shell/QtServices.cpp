@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 
 #include "core/AnswerSound.h"
 #include "core/WavFileCheck.h"
+#include "shell/FixedWindow.h"
+#include "shell/LongText.h"
 #include "shell/QtBridge.h"
 #include "shell/SoundModule.h"
 
@@ -116,17 +119,26 @@ QString textFittingMessageBox(const QString& text, const QFont& font, const QRec
 }
 
 void showScrollableText(QWidget* parent, const QString& title, const QString& text) {
-  QDialog window(parent);
+  QDialog window(parent, kFixedWindowFlags);
   window.setObjectName(QStringLiteral("LongTextWindow"));
   window.setWindowTitle(title);
   window.setAccessibleName(title);
   auto* layout = new QVBoxLayout(&window);
+  // A text of megabytes in one paragraph would take seconds to lay out: the
+  // window shows its beginning and says so.
+  const QString shown = beginningForReading(text, kLongestScrollingText, kLongestScrollingParagraph);
+  if (shown.size() != text.size()) {
+    auto* note = new QLabel(kShortenedNote, &window);
+    note->setObjectName(QStringLiteral("ShortenedNote"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+  }
   auto* view = new QPlainTextEdit(&window);
   view->setObjectName(QStringLiteral("LongText"));
   view->setAccessibleName(title);
   view->setReadOnly(true);
   view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  view->setPlainText(text);
+  view->setPlainText(shown);
   layout->addWidget(view);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &window);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
@@ -135,7 +147,7 @@ void showScrollableText(QWidget* parent, const QString& title, const QString& te
   const QRect area = screenAreaFor(parent);
   const int width = std::min(area.width() * 9 / 10, view->fontMetrics().averageCharWidth() * 80 + 60);
   const int height = std::max(200, area.height() * 8 / 10);
-  window.resize(width, std::min(height, area.height() - 80));
+  window.setFixedSize(width, std::min(height, area.height() - 80));
   window.move(area.center() - window.rect().center());
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
   buttons->button(QDialogButtonBox::Ok)->setFocus();

@@ -57,6 +57,7 @@ QString textFittingMessageBox(const QString& text, const QFont& font, const QRec
 
 // A modal window with `text` (a display text) in a read-only box that
 // scrolls, and an OK button; it fits the screen whatever the text's length.
+// A text too long to lay out quickly is shown cut, under a note saying so.
 void showScrollableText(QWidget* parent, const QString& title, const QString& text);
 
 // Runs a local event loop for `milliseconds`: painting and timers go on,

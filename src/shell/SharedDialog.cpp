@@ -1,5 +1,7 @@
 #include "shell/SharedDialog.h"
 
+#include <QLayout>
+
 #include "shell/QtBridge.h"
 #include "shell/SystemMenuColors.h"
 #include "shell/WindowPlacement.h"
@@ -23,6 +25,8 @@ void SharedDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!placed_) {
     placed_ = true;
+    if (layout() != nullptr) layout()->activate();
+    setFixedSize(size());
     centreOverMain(*this, context_);
     firstShown();
   }

@@ -2,6 +2,8 @@
 // modally over the main window, and destroys it when it closes.
 #include "shell/SharedDialogs.h"
 
+#include <QApplication>
+
 #include "content/InstructionTexts.h"
 #include "shell/HelpTextWindow.h"
 #include "shell/InstructionsWindow.h"
@@ -10,8 +12,19 @@
 
 namespace shell {
 
+namespace {
+// The window the dialog is opened from: the activity window that is open
+// (the top modal window), else the main window. The dialog belongs to it, so
+// the window manager keeps the dialog over it and never raises the main
+// window over the activity.
+QWidget* opener(const WindowContext& context) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return context.mainWindow;
+}
+}  // namespace
+
 void openSoundSettings(WindowContext& context) {
-  SoundSettingsDialog dialog(context, context.mainWindow);
+  SoundSettingsDialog dialog(context, opener(context));
   dialog.exec();
 }
 
@@ -19,18 +32,18 @@ void openInstructions(WindowContext& context) {
   // A page no activity uses has nothing to show: no window opens.
   const content::InstructionPage* page = content::instructionPage(context.state.instructionsPage);
   if (page == nullptr) return;
-  InstructionsWindow window(context, *page, context.mainWindow);
+  InstructionsWindow window(context, *page, opener(context));
   window.exec();
 }
 
 void openHelpText(WindowContext& context) {
   if (!HelpTextWindow::hasPage(context.state.helpPage)) return;
-  HelpTextWindow window(context, context.state.helpPage, context.mainWindow);
+  HelpTextWindow window(context, context.state.helpPage, opener(context));
   window.exec();
 }
 
 void openPrintOptions(WindowContext& context) {
-  PrintOptionsDialog dialog(context, systemPrinter(), context.mainWindow);
+  PrintOptionsDialog dialog(context, systemPrinter(), opener(context));
   dialog.exec();
 }
 

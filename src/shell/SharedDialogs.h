@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs that activities share. Each opens modally, centred over the
-// main window, and returns when it has closed.
+// main window, as a dialog of the window it was opened from (the activity
+// window that is open, else the main window), and returns when it has closed.
 #include "shell/WindowContext.h"
 
 namespace shell {

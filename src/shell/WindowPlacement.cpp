@@ -1,7 +1,10 @@
 #include "shell/WindowPlacement.h"
 
+#include <QMenuBar>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/Placement.h"
 #include "shell/QtBridge.h"
@@ -14,6 +17,25 @@ namespace {
 core::MainFrame mainFrame(const WindowContext& context) {
   return {context.state.mainLeft, context.state.mainTop, context.state.mainWidth, context.state.mainHeight};
 }
+
+// Room left around content that had to be given more space, in pixels.
+constexpr int kContentMargin = 8;
+
+// How far content from `start`, `length` long, moves along one axis of an
+// area `room` long that grows by `grown`: not at all when it lies inside and
+// the area keeps its size, else so that it is centred.
+int shiftToFit(int start, int length, int room, int grown) {
+  if (grown == 0 && start >= 0 && start + length <= room) return 0;
+  return (room + grown - length) / 2 - start;
+}
+
+// `frame` (a window's outer rectangle) moved as little as needed to lie on
+// `screen`; when it is larger, its top left corner stays on the screen.
+QRect keptOn(const QRect& screen, QRect frame) {
+  frame.moveLeft(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width())));
+  frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
+  return frame;
+}
 }  // namespace
 
 void recordMainFrame(QWidget& mainWindow, WindowContext& context) {
@@ -25,12 +47,8 @@ void recordMainFrame(QWidget& mainWindow, WindowContext& context) {
 }
 
 void placeOverMain(QWidget& window, QWidget& mainPanel, WindowContext& context, int upTwips, int leftShiftTwips) {
-  if (context.mainWindow != nullptr) {
-    if (context.mainWindow->isMaximized()) {
-      window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    }
-    window.setGeometry(context.mainWindow->geometry());
-  }
+  // Never maximized: the window has a fixed size, the main window's.
+  if (context.mainWindow != nullptr) window.setGeometry(context.mainWindow->geometry());
   auto pos = core::mainPanelPosition(mainFrame(context), twips(mainPanel.width()), twips(mainPanel.height()), upTwips,
                                      leftShiftTwips);
   mainPanel.move(std::max(0, px(pos.left)), std::max(0, px(pos.top)));
@@ -41,6 +59,53 @@ void placeOverMain(QWidget& window, QWidget& mainPanel, WindowContext& context, 
   palette.setColor(QPalette::Window, toQColor(context.state.mainBackColor));
   window.setPalette(palette);
   window.setAutoFillBackground(true);
+}
+
+void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context) {
+  const auto children = area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  auto placedContent = [&window](QWidget* child) {
+    return !child->isWindow() && qobject_cast<QMenuBar*>(child) == nullptr && child->isVisibleTo(&window);
+  };
+  QRect used;
+  for (QWidget* child : children) {
+    if (placedContent(child)) used |= child->geometry();
+  }
+  window.setMinimumSize(0, 0);
+  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (!used.isEmpty()) {
+    const QSize room = area.size();
+    const QSize grow(std::max(0, used.width() + 2 * kContentMargin - room.width()),
+                     std::max(0, used.height() + 2 * kContentMargin - room.height()));
+    const QPoint shift(shiftToFit(used.left(), used.width(), room.width(), grow.width()),
+                       shiftToFit(used.top(), used.height(), room.height(), grow.height()));
+    if (!shift.isNull()) {
+      // Hidden children move too: they keep their places beside the rest.
+      for (QWidget* child : children) {
+        if (!child->isWindow() && qobject_cast<QMenuBar*>(child) == nullptr) child->move(child->pos() + shift);
+      }
+    }
+    if (grow.width() > 0 || grow.height() > 0) {
+      QRect inner = window.geometry();
+      inner.setSize(inner.size() + grow);
+      inner.translate(-grow.width() / 2, -grow.height() / 2);
+      // The window's frame is not known before it is shown: the main
+      // window's frame stands in for it.
+      QMargins frame;
+      QScreen* screen = window.screen();
+      if (QWidget* main = context.mainWindow) {
+        frame = QMargins(main->geometry().left() - main->frameGeometry().left(),
+                         main->geometry().top() - main->frameGeometry().top(),
+                         main->frameGeometry().right() - main->geometry().right(),
+                         main->frameGeometry().bottom() - main->geometry().bottom());
+        if (main->screen() != nullptr) screen = main->screen();
+      }
+      if (screen != nullptr) inner = keptOn(screen->availableGeometry(), inner + frame) - frame;
+      window.setGeometry(inner);
+      // A window's layout gives the area its new size; without one, so do we.
+      if (&area != &window && window.layout() == nullptr) area.resize(area.size() + grow);
+    }
+  }
+  window.setFixedSize(window.size());
 }
 
 void centreOverMain(QWidget& dialog, WindowContext& context) {

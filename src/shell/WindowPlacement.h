@@ -10,6 +10,14 @@ struct WindowContext;
 // background in the main window's colour.
 void placeOverMain(QWidget& window, QWidget& mainPanel, WindowContext& context, int upTwips, int leftShiftTwips);
 
+// Makes `window` at least as large as what `area` (a widget of the window
+// whose children are placed by position) shows: when a visible child of
+// `area` reaches past its edges, the window grows to hold them all with a
+// margin, they move together so that they are centred, and the grown window
+// stays centred where it was, kept on the main window's screen. Then the
+// window's size is fixed.
+void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context);
+
 // Dialogs: centred over the main window, 100 twips lower than its middle.
 void centreOverMain(QWidget& dialog, WindowContext& context);
 

@@ -35,10 +35,14 @@ namespace {
 // (a start-up that never finishes) instead of letting it run forever.
 class LoopGuardServices : public FakeServices {
  public:
+  // What happens while a message box is open (its event loop runs).
+  std::function<void()> whileAsking;
   Answer ask(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title, const std::string& text,
              Answer defaultButton) override {
     if (messages.size() >= 10) throw std::runtime_error("message loop: \"" + title + "\" asked again and again");
-    return FakeServices::ask(icon, buttons, title, text, defaultButton);
+    Answer answer = FakeServices::ask(icon, buttons, title, text, defaultButton);
+    if (whileAsking) whileAsking();
+    return answer;
   }
 };
 
@@ -387,6 +391,32 @@ TEST_F(MainWindowTest, SmallScreenWithADisplayModeThatCannotBeChangedStillStarts
   EXPECT_FALSE(state.smallerDisplay);
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+}
+
+// A window manager's un-maximize on a data folder that cannot be written:
+// the window's state keeps changing while the messages are open, and each
+// message still comes once. On a screen too small for the smaller display
+// only its own message comes (nothing is stored that would be undone).
+TEST_F(MainWindowTest, UnmaximizingWithAReadOnlyFolderShowsEachMessageOnce) {
+  for (bool smallScreen : {true, false}) {
+    services.messages.clear();
+    auto w = start(smallScreen ? QRect(0, 0, 640, 600) : QRect(0, 0, 1280, 1024));
+    ASSERT_FALSE(state.smallerDisplay);
+    FileWritesFail readOnly;
+    services.whileAsking = [&w] {
+      w->setWindowState(Qt::WindowNoState);
+      w->resize(w->width() - 10, w->height() - 10);
+      QApplication::processEvents();
+    };
+    w->setWindowState(Qt::WindowNoState);  // the user's un-maximize
+    QApplication::processEvents();
+    services.whileAsking = nullptr;
+    ASSERT_EQ(services.messages.size(), 1u) << (smallScreen ? "small screen" : "large screen");
+    EXPECT_EQ(services.messages[0].title, "Program Display Option");
+    EXPECT_EQ(services.messages[0].text.starts_with("Due to current Monitor Resolution"), smallScreen);
+    EXPECT_EQ(state.smallerDisplay, !smallScreen);
+    EXPECT_EQ(static_cast<bool>(w->windowState() & Qt::WindowMaximized), smallScreen);
+  }
 }
 
 TEST_F(MainWindowTest, DisplayModeItemsWriteOnlyOnChange) {

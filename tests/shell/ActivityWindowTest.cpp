@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,10 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
+#include "TempDataDir.h"
+#include "content/HelpTexts.h"
+#include "content/InstructionTexts.h"
 #include "core/ActivityGame.h"
 #include "shell/ActivityWindow.h"
 #include "shell/QtServices.h"
@@ -71,6 +76,9 @@ class CounterWindow : public shell::ActivityWindow {
   using ActivityWindow::run;
   using ActivityWindow::runDialog;
   using ActivityWindow::holdDuringDialogs;
+  using ActivityWindow::openHelpText;
+  using ActivityWindow::openInstructions;
+  using ActivityWindow::openSoundSettings;
 
   CounterGame game;
   QPushButton* countButton = nullptr;
@@ -207,6 +215,55 @@ TEST_F(ActivityWindowTest, AGameThatCannotOpenIsNeverShownAndLeavesTheNormalPoin
   shell::openActivityWindow<FailingWindow>(context);
   EXPECT_FALSE(shown);
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
+}
+
+// The window manager offers no resizing, maximising or minimising: a
+// minimised modal window would leave the main window refusing every click.
+TEST_F(ActivityWindowTest, HasAFixedSizeAndNoMinimiseOrMaximiseButton) {
+  CounterWindow window(context, shell::ActivityWindow::CloseBox::Asks);
+  window.show();
+  QApplication::processEvents();
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_EQ(window.minimumSize(), window.size());
+  EXPECT_EQ(window.maximumSize(), window.size());
+}
+
+// A dialog opened from an activity belongs to the activity window, so the
+// window manager keeps it over that window instead of raising the main
+// window (its parent before) over the activity.
+TEST_F(ActivityWindowTest, SharedDialogsAndMessagesBelongToTheActivityWindow) {
+  testing_support::TempDataDir dir;
+  QWidget main;
+  context.mainWindow = &main;
+  shell::QtServices realServices;
+  CounterWindow window(context, shell::ActivityWindow::CloseBox::Asks);
+  std::vector<std::pair<std::string, QWidget*>> owners;
+  auto ownerOf = [&owners](const std::string& what, const std::function<void()>& open) {
+    const bool appeared = testing_support::useModalWindow<QDialog>(open, [&](QDialog& dialog) {
+      owners.emplace_back(what, dialog.parentWidget());
+      EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << what;
+      EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << what;
+      dialog.reject();
+    });
+    EXPECT_TRUE(appeared) << what;
+  };
+  testing_support::useModalWindow<QDialog>([&] { window.exec(); }, [&](QDialog& modal) {
+    ASSERT_EQ(&modal, &window);
+    CounterWindow& w = window;
+    ownerOf("sound", [&] { w.openSoundSettings(); });
+    ownerOf("instructions", [&] { w.openInstructions(content::kHangmanInstructions); });
+    ownerOf("help", [&] { w.openHelpText(content::kPlannerHelp); });
+    ownerOf("message", [&] {
+      realServices.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Title", "Text", core::Answer::Ok);
+    });
+    w.close();
+  });
+  ASSERT_EQ(owners.size(), 4u);
+  for (const auto& [what, owner] : owners) EXPECT_EQ(owner, &window) << what;
 }
 
 }  // namespace

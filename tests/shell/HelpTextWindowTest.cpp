@@ -14,6 +14,7 @@
 #include "content/HelpTexts.h"
 #include "core/OpenDataFile.h"
 #include "shell/HelpTextWindow.h"
+#include "shell/LongText.h"
 #include "shell/SharedDialogs.h"
 
 using testing_support::FakeServices;
@@ -51,6 +52,26 @@ TEST_F(HelpTextWindowTest, BirthyearPageShowsTheFiveFieldsWithoutLeadingBlanks) 
   EXPECT_EQ(area(window, 4), "Fifth");
   EXPECT_EQ(window.findChild<QLabel*>("birthYearCaption")->text(), "Birth Year:");
   EXPECT_FALSE(core::anyDataFileOpen());
+}
+
+TEST_F(HelpTextWindowTest, AFieldTooLongToLayOutQuicklyIsCutWithANoteAndTheWindowFitsTheScreen) {
+  // One paragraph of a megabyte, and a long word that runs past the cut.
+  std::string huge;
+  while (huge.size() < (1u << 20)) huge += "Pick a year and read about it. ";
+  dir.writeBytes("HelpBday.Fil", "\"" + huge + "\"\r\n\"" + std::string(5000, 'x') + "\"\r\n\"Third\"\r\n");
+  shell::HelpTextWindow window(context, content::kBirthyearHelp);
+  const QString first = area(window, 0);
+  EXPECT_LE(first.size(), shell::kLongestHelpArea + shell::kShortenedNote.size() + 4);
+  EXPECT_TRUE(first.startsWith("Pick a year and read about it. Pick a year"));
+  // Cut after a whole word.
+  const QString beginning = first.left(first.indexOf(QChar(0x2026)));
+  EXPECT_TRUE(QString::fromStdString(huge).startsWith(beginning));
+  EXPECT_EQ(huge.at(static_cast<std::size_t>(beginning.size())), ' ');
+  EXPECT_TRUE(first.endsWith(shell::kShortenedNote + "]"));
+  EXPECT_TRUE(area(window, 1).startsWith(QString(100, 'x')));
+  EXPECT_TRUE(area(window, 1).contains(shell::kShortenedNote));
+  EXPECT_EQ(area(window, 2), "Third");
+  EXPECT_LE(window.height(), 800) << "OK stays within reach";
 }
 
 TEST_F(HelpTextWindowTest, YearListRunsFrom1900To2025) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/Pause.h"
+#include "shell/LongText.h"
 #include "shell/QtBridge.h"
 #include "shell/QtServices.h"
 #include "shell/SoundModule.h"
@@ -179,6 +180,7 @@ TEST(QtServicesTest, LongTextIsShownWholeInAScrollableWindowThatFitsTheScreen) {
   QString shown;
   QRect frame;
   int scrollRange = 0;
+  bool noted = true;
   auto watch = whenModalOpens([&](QWidget* modal) {
     EXPECT_EQ(qobject_cast<QMessageBox*>(modal), nullptr);
     auto* view = modal->findChild<QPlainTextEdit*>();
@@ -187,11 +189,37 @@ TEST(QtServicesTest, LongTextIsShownWholeInAScrollableWindowThatFitsTheScreen) {
     shown = view->toPlainText();
     frame = modal->frameGeometry();
     scrollRange = view->verticalScrollBar()->maximum();
+    noted = modal->findChild<QWidget*>("ShortenedNote") != nullptr;
   });
   services.showLongText("Menu Screen Instructions", text);
   EXPECT_EQ(shown, shell::displayText(text));
+  EXPECT_FALSE(noted) << "nothing was cut";
   EXPECT_TRUE(screenArea().contains(frame)) << "placed on the screen, OK button included";
   EXPECT_GT(scrollRange, 0);
+}
+
+// One paragraph of megabytes takes seconds to lay out with word wrapping:
+// its beginning is shown, under a note that says it was cut.
+TEST(QtServicesTest, AHugeParagraphIsShownCutUnderANote) {
+  shell::QtServices services;
+  std::string text;
+  while (text.size() < (4u << 20)) text += "Every word of this paragraph runs on and on without a break. ";
+  QString shown;
+  bool noteShown = false;
+  auto watch = whenModalOpens([&](QWidget* modal) {
+    auto* view = modal->findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    shown = view->toPlainText();
+    auto* note = modal->findChild<QWidget*>("ShortenedNote");
+    noteShown = note != nullptr && note->isVisible();
+  });
+  services.showLongText("Menu Screen Instructions", text);
+  EXPECT_TRUE(noteShown);
+  EXPECT_LE(shown.size(), shell::kLongestScrollingParagraph + 1);
+  EXPECT_GT(shown.size(), shell::kLongestScrollingParagraph - 100);
+  EXPECT_TRUE(shown.startsWith("Every word of this paragraph"));
+  EXPECT_TRUE(shown.endsWith(QString::fromUtf8("\u2026")));
+  EXPECT_FALSE(shown.endsWith(QString::fromUtf8(" \u2026")));
 }
 
 TEST(QtServicesTest, ShortLongTextIsShownInAMessageBox) {

@@ -46,6 +46,64 @@ TEST(WindowPlacementTest, SmallerDisplayMainWindowFollowsTheActivity) {
   EXPECT_EQ(main.pos(), QPoint(300, 200));
 }
 
+// Content laid out by position in an area of 300 x 200 pixels, the window
+// around it 20 pixels taller (a menu bar's room).
+struct FitCase {
+  const char* name;
+  QRect content;
+  QSize windowSize;      // expected
+  QPoint contentAt;      // expected top left of the content
+};
+
+class FitAroundContentTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitAroundContentTest, GrowsTheWindowToItsContentCentresItAndFixesTheSize) {
+  const FitCase& c = GetParam();
+  testing_support::FakeServices services;
+  core::ProgramState state;
+  QWidget main;
+  main.setGeometry(100, 80, 320, 220);
+  shell::WindowContext context{services, state, &main};
+  QWidget window;
+  window.setGeometry(100, 80, 300, 220);
+  QWidget area(&window);
+  area.setGeometry(0, 20, 300, 200);
+  QWidget panel(&area);
+  panel.setGeometry(c.content.left(), c.content.top(), c.content.width() / 2, c.content.height());
+  QWidget beside(&area);  // placed from the panel, as windows do
+  beside.setGeometry(panel.geometry().right() + 1, c.content.top(), c.content.width() - panel.width(), 10);
+  QWidget hidden(&area);
+  hidden.setGeometry(-50, -50, 2000, 2000);
+  hidden.hide();  // counts for nothing, but moves with the rest
+  const QPoint hiddenFromPanel = hidden.pos() - panel.pos();
+
+  shell::fitAroundContent(window, area, context);
+  EXPECT_EQ(window.size(), c.windowSize);
+  EXPECT_EQ(window.minimumSize(), c.windowSize);
+  EXPECT_EQ(window.maximumSize(), c.windowSize);
+  EXPECT_EQ(panel.pos(), c.contentAt);
+  EXPECT_EQ(beside.pos(), QPoint(panel.geometry().right() + 1, panel.y()));
+  EXPECT_EQ(hidden.pos() - panel.pos(), hiddenFromPanel);
+  // Grown or not, the window keeps its middle.
+  if (window.size() != QSize(300, 220)) {
+    EXPECT_EQ(window.geometry().center(), QRect(100, 80, 300, 220).center());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitAroundContentTest,
+    ::testing::Values(
+        // Inside: nothing moves, the size is only fixed.
+        FitCase{"Inside", QRect(40, 30, 200, 150), QSize(300, 220), QPoint(40, 30)},
+        // Taller than the area: the window grows by what is missing plus the
+        // margins; the content is centred from top to bottom only.
+        FitCase{"TooTall", QRect(40, 10, 200, 290), QSize(300, 326), QPoint(40, 8)},
+        FitCase{"TooWideAndTall", QRect(10, 10, 400, 290), QSize(416, 326), QPoint(8, 8)},
+        // Fits but placed past the edge: moved back, centred along that axis.
+        FitCase{"PastTheRightEdge", QRect(150, 30, 200, 100), QSize(300, 220), QPoint(50, 30)},
+        FitCase{"AboveTheTop", QRect(40, -20, 200, 100), QSize(300, 220), QPoint(40, 50)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class WideScreenTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(WideScreenTest, DialogsCentreOverAMainWindowOfAnyWidth) {

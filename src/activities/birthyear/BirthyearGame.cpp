@@ -321,6 +321,13 @@ void BirthyearGame::chooseTextColor() {
   });
 }
 
+bool BirthyearGame::confirmCloseBox() {
+  if (!view_.unsavedEdits) return true;
+  bool leave = false;
+  operation([this, &leave] { leave = closeEditingNow(); });
+  return leave;
+}
+
 bool BirthyearGame::confirmExit() {
   if (colorPrompt_.askToSave()) {
     core::writeSettingTexts({{core::SettingRole::BirthyearPanelColor, colorPrompt_.panelRecordText(view_.panelColor)},

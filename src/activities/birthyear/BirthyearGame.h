@@ -61,6 +61,9 @@ class BirthyearGame : public core::ActivityGame<BirthyearView> {
   void chooseTextColor();
   // Exit: asks whether to save changed colours and writes them on Yes.
   bool confirmExit() override;
+  // The close box (or Alt+F4) asks nothing, except where typed notes would
+  // be lost: then it asks Close's question. False when the user cancelled.
+  bool confirmCloseBox();
 
  private:
   void chooseYearNow();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -525,6 +526,16 @@ void BirthyearWindow::reject() {
     handled = game_.escape();
   });
   if (ran && !handled) ActivityWindow::reject();
+}
+
+void BirthyearWindow::closeEvent(QCloseEvent* event) {
+  bool leave = true;
+  run([this, &leave] { leave = game_.confirmCloseBox(); });
+  if (!leave) {
+    event->ignore();
+    return;
+  }
+  ActivityWindow::closeEvent(event);
 }
 
 void BirthyearWindow::exit() {

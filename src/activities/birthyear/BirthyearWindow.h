@@ -35,6 +35,8 @@ class BirthyearWindow : public shell::ActivityWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void renderView() override;
+  // The close box and Alt+F4: typed notes are not lost without a question.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void createPanels();

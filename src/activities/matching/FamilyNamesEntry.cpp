@@ -8,6 +8,8 @@ constexpr const char* kAllNamesText = "All Names must be Entered\rin Order to Sa
 constexpr const char* kTooLongText = "A Name can have at most 8 letters.\rPlease shorten the highlighted Name.";
 constexpr const char* kNotStorableText =
     "The highlighted Name holds a letter that cannot be saved.\rPlease use other letters.";
+constexpr const char* kEntryTitle = "Family Names Entry";
+constexpr const char* kUnsavedText = "Save changes made to the Family Names?";
 constexpr const char* kNotSavedText =
     "The Family Names could not be saved.\rPlease check that the data folder can be written to.";
 
@@ -28,6 +30,7 @@ FamilyNamesEntry::FamilyNamesEntry(core::Services& services) : services_(service
 bool FamilyNamesEntry::open() {
   const std::vector<std::string> names = readFamilyNames(kFamilyNameCount);
   for (int box = 0; box < kFamilyNameCount; ++box) view_.names[box] = names[box];
+  stored_ = view_.names;
   view_.highlighted = kNoHighlight;
   publish();
   return true;
@@ -50,6 +53,18 @@ void FamilyNamesEntry::clearHighlight() {
 
 void FamilyNamesEntry::returnFromHelp() {
   operation([&] { requestFocus(view_.focus, view_.highlighted == kNoHighlight ? kSaveButtonFocus : view_.highlighted); });
+}
+
+bool FamilyNamesEntry::confirmExit() {
+  if (view_.names == stored_) return true;
+  bool leave = false;
+  operation([&] {
+    const core::Answer answer = services_.ask(core::MessageIcon::Question, core::MessageButtons::YesNoCancel,
+                                              kEntryTitle, kUnsavedText, core::Answer::Yes);
+    if (answer == core::Answer::Cancel) return;
+    leave = answer == core::Answer::No || saveNow();
+  });
+  return leave;
 }
 
 bool FamilyNamesEntry::saveAndExit() {
@@ -84,6 +99,7 @@ bool FamilyNamesEntry::saveNow() {
     services_.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, kSaveTitle, kNotSavedText);
     return false;
   }
+  stored_ = view_.names;
   return true;
 }
 

@@ -45,14 +45,17 @@ class FamilyNamesEntry : public core::ActivityGame<FamilyNamesView> {
   // or to Save and Exit.
   void returnFromHelp();
 
-  // Exit asks nothing and writes nothing.
-  bool confirmExit() override { return true; }
+  // Leaving by Exit, Esc or the close box: names typed since they were
+  // read would be lost, so they are offered for saving first (Yes saves as
+  // Save and Exit does; No drops them). False when the window stays open.
+  bool confirmExit() override;
 
  private:
   bool saveNow();
   void refuse(int box, const std::string& text);
 
   core::Services& services_;
+  FamilyNames stored_;  // the names as read or last saved
 };
 
 }  // namespace matching

@@ -145,6 +145,10 @@ void FamilyNamesWindow::saveAndExit() {
   if (entry_.saveAndExit()) accept();
 }
 
+void FamilyNamesWindow::reject() {
+  if (entry_.confirmExit()) SharedDialog::reject();
+}
+
 void FamilyNamesWindow::openHelp() {
   context_.services.setPointer(core::Pointer::Busy);
   {

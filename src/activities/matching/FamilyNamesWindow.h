@@ -27,6 +27,9 @@ class FamilyNamesWindow : public shell::SharedDialog {
 
   void saveAndExit();
   void openHelp();
+  // Exit, Esc and the close box: names typed and not saved are offered for
+  // saving first.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -337,9 +337,27 @@ TEST_F(BirthyearWindowTest, HelpOpensPageOneAndTheRightButtonPopsUpOptions) {
   }
 }
 
-TEST_F(BirthyearWindowTest, TheCloseBoxLeavesAtOnceEvenWhileEditing) {
+// The close box asks nothing, except where typed notes would be lost: then
+// it asks Close's question (Alt+F4 reaches the window as the close box does).
+TEST_F(BirthyearWindowTest, TheCloseBoxWithTypedNotesAsksCloseQuestion) {
+  for (Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    openWindow();
+    editSerious("1950");
+    QTest::keyClicks(textBox(), "x");
+    services.messages.clear();
+    services.answers = {answer};
+    window->close();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].title, "Input/Edit Information");
+    EXPECT_EQ(services.messages[0].text, "Save Input or Changes made to 1950?");
+    EXPECT_EQ(services.messages[0].buttons, core::MessageButtons::YesNoCancel);
+    EXPECT_EQ(window->isVisible(), answer == Answer::Cancel);
+    EXPECT_EQ(birthyear::readYearNotes(1950).serious != "Serious 1950", answer == Answer::Yes);
+  }
+}
+
+TEST_F(BirthyearWindowTest, TheCloseBoxAsksNothingWithoutTypedNotes) {
   editSerious("1950");
-  QTest::keyClicks(textBox(), "x");
   window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(services.messages.empty());

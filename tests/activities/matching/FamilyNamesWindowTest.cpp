@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "FakeServices.h"
 #include "TempDataDir.h"
@@ -120,12 +122,52 @@ TEST_F(FamilyNamesWindowTest, SaveAndExitWritesAllNamesAndCloses) {
   EXPECT_EQ(matching::readFamilyNames(18)[17], "N18");
 }
 
-TEST_F(FamilyNamesWindowTest, ExitDiscardsTheChangesWithoutAQuestion) {
+// Leaving by Exit, Esc or the close box (Alt+F4 reaches the window as the
+// close box does) with names typed and not saved offers them for saving:
+// Yes saves as Save and Exit does, No drops them, Cancel stays.
+TEST_F(FamilyNamesWindowTest, LeavingWithTypedNamesAsksFirstWhicheverWayItCloses) {
+  const std::vector<std::pair<const char*, std::function<void(FamilyNamesWindow&)>>> ways = {
+      {"Exit", [this](FamilyNamesWindow&) { QTest::mouseClick(button(names::kNamesExit), Qt::LeftButton); }},
+      {"Esc", [this](FamilyNamesWindow&) { QTest::keyClick(box(2), Qt::Key_Escape); }},
+      {"close box", [](FamilyNamesWindow& w) { w.close(); }},
+  };
+  for (const auto& [way, leave] : ways) {
+    for (core::Answer answer : {core::Answer::Cancel, core::Answer::No, core::Answer::Yes}) {
+      std::filesystem::remove(dir.path() / "FNames.Fil");
+      open();
+      typeNames(18);
+      services.messages.clear();
+      services.answers = {answer};
+      leave(*window);
+      const std::string what = std::string(way) + " answered " + std::to_string(static_cast<int>(answer));
+      ASSERT_EQ(services.messages.size(), 1u) << what;
+      EXPECT_EQ(services.messages[0].title, "Family Names Entry");
+      EXPECT_EQ(services.messages[0].text, "Save changes made to the Family Names?");
+      EXPECT_EQ(services.messages[0].buttons, core::MessageButtons::YesNoCancel);
+      EXPECT_EQ(window->isVisible(), answer == core::Answer::Cancel) << what;
+      EXPECT_EQ(matching::readFamilyNames(18)[17], answer == core::Answer::Yes ? "N18" : "") << what;
+    }
+  }
+}
+
+TEST_F(FamilyNamesWindowTest, LeavingWithoutChangesAsksNothing) {
   open();
-  typeNames(18);
-  QTest::keyClick(box(2), Qt::Key_Escape);
+  QTest::keyClicks(box(0), "A");
+  QTest::keyClick(box(0), Qt::Key_Backspace);  // typed and taken back: nothing changed
+  window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(dir.bytesOf("FNames.Fil"), "");
+}
+
+TEST_F(FamilyNamesWindowTest, YesWithAnEmptyBoxRefusesAndStays) {
+  open();
+  typeNames(17);
+  services.answers = {core::Answer::Yes};
+  window->close();
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[1].title, "Save and Exit Command");
+  EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(dir.bytesOf("FNames.Fil"), "");
 }
 

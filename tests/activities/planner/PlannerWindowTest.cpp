@@ -194,6 +194,23 @@ TEST_F(PlannerWindowTest, DayCopyUsesTabsAndLineFeeds) {
   EXPECT_FALSE(copied.contains('\r'));
 }
 
+// The close box and Alt+F4 (a close event, as the close box) ask Exit's
+// question about typed entries, as Exit and Esc do.
+TEST_F(PlannerWindowTest, TheCloseBoxAsksBeforeTypedEntriesAreLost) {
+  openWindow();
+  type(activityField(0), "Swim");
+  services.answers = {Answer::Cancel};
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_FALSE(services.messages.empty());
+  EXPECT_EQ(services.messages.back().text, "Save changes/entries before exiting?");
+  EXPECT_EQ(services.messages.back().buttons, core::MessageButtons::YesNoCancel);
+  services.answers = {Answer::Yes};
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(planner::readDay({2026, 12, 13})->activities[0], "Swim");
+}
+
 TEST_F(PlannerWindowTest, EscClosesTheMonthViewFirstThenAsksBeforeLeaving) {
   openWindow();
   type(activityField(0), "Swim");
