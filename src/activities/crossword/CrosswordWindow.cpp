@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include "activities/crossword/CrosswordControlNames.h"
+#include "activities/crossword/MakerWindow.h"
 #include "content/InstructionTexts.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/ChoiceGroup.h"
@@ -396,6 +397,8 @@ void CrosswordWindow::createMenus() {
   viewWordsItem_ =
       optionsMenu_->addAction("&View Puzzle Words", this, [this] { run([this] { game_.viewPuzzleWords(); }); });
   optionsMenu_->addSeparator();
+  makePuzzleItem_ = optionsMenu_->addAction("&Make a Puzzle...", this, [this] { openMakerWindow(context(), this); });
+  optionsMenu_->addSeparator();
   optionsMenu_->addAction("E&xit", this, &CrosswordWindow::reject);
 
   menuBar_->addAction("&Help", this, [this] { openInstructions(content::kCrosswordInstructions); });
@@ -547,6 +550,7 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
   startButton_->setText(QString::fromStdString(view.startCaption()));
   startButton_->setEnabled(view.startEnabled);
   checkButton_->setEnabled(view.checkEnabled);
+  makePuzzleItem_->setEnabled(game_.phase() == Phase::Idle && !view.optionPanelVisible);
   wordHelpButton_->setText(QString::fromStdString(view.wordHelpCaption()));
   wordHelpButton_->setEnabled(view.wordHelpButtonEnabled);
 

@@ -124,6 +124,7 @@ class CrosswordWindow : public shell::ActivityWindow {
   QAction* startItem_ = nullptr;
   QAction* nextItem_ = nullptr;
   QAction* viewWordsItem_ = nullptr;
+  QAction* makePuzzleItem_ = nullptr;
 };
 
 // Opens the window modally over the main window; returns when it has closed.
