@@ -179,6 +179,7 @@ CrosswordWindow::CrosswordWindow(shell::WindowContext& context)
 
   fitAroundAndPlace(*mainPanel_, *menuBar_, kPlacementUp, kPlacementLeftShift);
 
+  game_.setFamilySubject(readFamilySubjectChosen());
   game_.subscribe([this](const CrosswordView& view) { render(view); });
   start(game_);
 }
@@ -296,8 +297,17 @@ void CrosswordWindow::createFramesAndButtons() {
   };
   subjectFrame_ = framed("&Puzzle Subjects", names::kSubjectFrame, twipRect(3840, 4660, 2680, 760));
   subjectOption_ = new shell::Option3D("Puzzles on Any Subject", subjectFrame_, names::kSubjectOption);
-  subjectOption_->setGeometry(twipRect(150, 330, 2450, 330));
+  subjectOption_->setGeometry(twipRect(150, 230, 2450, 250));
   subjectOption_->setChecked(true);
+  // The family's own puzzles: the choice is kept in a file of its own.
+  familyOption_ = new shell::Option3D("Our &Family's Puzzles", subjectFrame_, names::kFamilyOption);
+  familyOption_->setGeometry(twipRect(150, 480, 2450, 250));
+  for (auto [option, family] : {std::pair{subjectOption_, false}, std::pair{familyOption_, true}}) {
+    connect(option, &QRadioButton::clicked, this, [this, family = family] {
+      game_.setFamilySubject(family);
+      writeFamilySubjectChosen(family);
+    });
+  }
 
   levelFrame_ = framed("Puzzle &Level", names::kLevelFrame, twipRect(3840, 5520, 2680, 760));
   levelChoices_ = new shell::ChoiceGroup(this, [this](int i) {
@@ -407,7 +417,7 @@ void CrosswordWindow::createMenus() {
 void CrosswordWindow::watchControls() {
   for (QWidget* w : std::initializer_list<QWidget*>{acrossList_, downList_, acrossList_->viewport(),
                                                      downList_->viewport(), entryBox_, checkButton_, wordHelpButton_,
-                                                     startButton_, exitButton_, subjectOption_, levelOptions_[0],
+                                                     startButton_, exitButton_, subjectOption_, familyOption_, levelOptions_[0],
                                                      levelOptions_[1]}) {
     w->installEventFilter(this);
   }
@@ -427,6 +437,7 @@ void CrosswordWindow::watchControls() {
   // The entry box and the options are reached by the game or the mouse only.
   entryBox_->setFocusPolicy(Qt::ClickFocus);
   subjectOption_->setFocusPolicy(Qt::ClickFocus);
+  familyOption_->setFocusPolicy(Qt::ClickFocus);
   for (QRadioButton* option : levelOptions_) option->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -561,7 +572,7 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
 
   subjectFrame_->setEnabled(view.framesEnabled);
   levelFrame_->setEnabled(view.framesEnabled);
-  subjectOption_->setChecked(true);
+  (game_.familySubject() ? familyOption_ : subjectOption_)->setChecked(true);
   levelChoices_->show(levelIndex(view.level));
   // The chosen level's caption is black, the other one white.
   for (int i = 0; i < 2; ++i)
@@ -746,7 +757,7 @@ void CrosswordWindow::handleFocus(QObject* watched, QFocusEvent* focus, bool in)
   if (watched == exitButton_) control = Control::ExitButton;
   if (watched == wordHelpButton_) control = Control::WordHelpButton;
   if (watched == startButton_) control = Control::StartButton;
-  if (watched == subjectOption_) control = Control::SubjectOption;
+  if (watched == subjectOption_ || watched == familyOption_) control = Control::SubjectOption;
   if (watched == levelOptions_[0] || watched == levelOptions_[1]) control = Control::LevelOption;
   if (control) run([this, c = *control] { game_.focusEntered(c); });
 }

@@ -93,6 +93,7 @@ class CrosswordWindow : public shell::ActivityWindow {
 
   shell::Frame3D* subjectFrame_ = nullptr;
   QRadioButton* subjectOption_ = nullptr;
+  QRadioButton* familyOption_ = nullptr;
   shell::Frame3D* levelFrame_ = nullptr;
   std::array<QRadioButton*, 2> levelOptions_{};
   shell::ChoiceGroup* levelChoices_ = nullptr;
