@@ -18,7 +18,10 @@
 #include <QScrollBar>
 
 #include "activities/crossword/CrosswordControlNames.h"
+#include "activities/crossword/CrosswordPrinting.h"
+#include "activities/crossword/FamilyPuzzleStore.h"
 #include "activities/crossword/MakerWindow.h"
+#include "activities/crossword/PuzzleFileWriter.h"
 #include "content/InstructionTexts.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/ChoiceGroup.h"
@@ -408,6 +411,7 @@ void CrosswordWindow::createMenus() {
       optionsMenu_->addAction("&View Puzzle Words", this, [this] { run([this] { game_.viewPuzzleWords(); }); });
   optionsMenu_->addSeparator();
   makePuzzleItem_ = optionsMenu_->addAction("&Make a Puzzle...", this, [this] { openMakerWindow(context(), this); });
+  printPuzzleItem_ = optionsMenu_->addAction("&Print Puzzle", this, [this] { printPuzzle(); });
   optionsMenu_->addSeparator();
   optionsMenu_->addAction("E&xit", this, &CrosswordWindow::reject);
 
@@ -562,6 +566,7 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
   startButton_->setEnabled(view.startEnabled);
   checkButton_->setEnabled(view.checkEnabled);
   makePuzzleItem_->setEnabled(game_.phase() == Phase::Idle && !view.optionPanelVisible);
+  printPuzzleItem_->setEnabled(game_.phase() != Phase::Idle && !view.optionPanelVisible);
   wordHelpButton_->setText(QString::fromStdString(view.wordHelpCaption()));
   wordHelpButton_->setEnabled(view.wordHelpButtonEnabled);
 
@@ -763,5 +768,20 @@ void CrosswordWindow::handleFocus(QObject* watched, QFocusEvent* focus, bool in)
 }
 
 void openCrosswordWindow(shell::WindowContext& context) { shell::openActivityWindow<CrosswordWindow>(context); }
+
+// The puzzle in use, with the letters entered so far, under its level and
+// number or the family's name for it.
+void CrosswordWindow::printPuzzle() {
+  const CrosswordView& view = game_.view();
+  std::vector<char> entered;
+  for (const CellView& cell : view.cells) entered.push_back(cell.letter);
+  const std::string level = view.level == Level::One ? "1" : "2";
+  std::string title = "Crossword Puzzle - Level " + level + ", Puzzle " + std::to_string(game_.puzzleNumber());
+  if (game_.familySubject()) {
+    const std::string name = readPuzzleName(familyPuzzleFileName(view.level, game_.puzzleNumber()));
+    title = name.empty() ? "Our Family's Puzzle - Level " + level : name;
+  }
+  printCrosswordPuzzle(context(), game_.puzzle(), title, entered);
+}
 
 }  // namespace crossword

@@ -61,6 +61,7 @@ class CrosswordWindow : public shell::ActivityWindow {
   void applyTabStops(TabStops stops);
   QWidget* focusWidget(FocusTarget target) const;
 
+  void printPuzzle();
   bool handleListKey(Direction list, QKeyEvent* key);
   bool handleEntryKey(QKeyEvent* key);
   bool handleListPress(Direction list, QMouseEvent* mouse);
@@ -126,6 +127,7 @@ class CrosswordWindow : public shell::ActivityWindow {
   QAction* nextItem_ = nullptr;
   QAction* viewWordsItem_ = nullptr;
   QAction* makePuzzleItem_ = nullptr;
+  QAction* printPuzzleItem_ = nullptr;
 };
 
 // Opens the window modally over the main window; returns when it has closed.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "activities/crossword/CrosswordPrinting.h"
 #include "activities/crossword/FamilyPuzzleStore.h"
 #include "activities/crossword/MakerControlNames.h"
 #include "activities/crossword/PuzzlePainter.h"
@@ -194,12 +195,14 @@ void MakerWindow::createControls() {
   buildButton_ = add("&Build", names::kBuild);
   anotherButton_ = add("Try &Another Layout", names::kAnother);
   saveButton_ = add("&Save", names::kSave);
+  printButton_ = add("&Print Puzzle", names::kPrint);
   buttons->addStretch(1);
   QPushButton* close = add("&Close", names::kClose);
   connect(paste, &QPushButton::clicked, this, [this] { pasteRows(QApplication::clipboard()->text()); });
   connect(buildButton_, &QPushButton::clicked, this, &MakerWindow::build);
   connect(anotherButton_, &QPushButton::clicked, this, &MakerWindow::buildAnother);
   connect(saveButton_, &QPushButton::clicked, this, &MakerWindow::save);
+  connect(printButton_, &QPushButton::clicked, this, &MakerWindow::print);
   connect(close, &QPushButton::clicked, this, &MakerWindow::reject);
   layout->addLayout(buttons);
 }
@@ -236,6 +239,7 @@ void MakerWindow::showLayout() {
   preview_->show(layout_ ? &layout_->puzzle : nullptr);
   anotherButton_->setEnabled(layout_.has_value());
   saveButton_->setEnabled(layout_.has_value());
+  printButton_->setEnabled(layout_.has_value());
   if (!layout_ || layout_->unplaced.empty()) {
     unplaced_->setText(layout_ ? "Every word is in the puzzle." : QString());
     return;
@@ -377,6 +381,13 @@ void MakerWindow::deleteSaved() {
   }
   if (number_ == number) number_.reset();
   refillSaved();
+}
+
+void MakerWindow::print() {
+  if (!layout_) return;
+  std::string title = name_->text().trimmed().toStdString();
+  if (title.empty()) title = std::string("Our Family's Puzzle, Level ") + (level_ == Level::One ? "1" : "2");
+  printCrosswordPuzzle(context_, layout_->puzzle, title, {}, printer_);
 }
 
 void openMakerWindow(shell::WindowContext& context, QWidget* parent) {

@@ -18,6 +18,10 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
+namespace shell {
+class PrinterServices;
+}
+
 namespace crossword {
 
 class PuzzlePreview;
@@ -42,6 +46,9 @@ class MakerWindow : public shell::SharedDialog {
   void save();
   void openSaved();
   void deleteSaved();
+  void print();
+  // Where prints go; null (the default) is the program's printer.
+  void setPrinter(shell::PrinterServices* printer) { printer_ = printer; }
 
  private:
   void createControls();
@@ -69,6 +76,8 @@ class MakerWindow : public shell::SharedDialog {
   QPushButton* buildButton_ = nullptr;
   QPushButton* anotherButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  shell::PrinterServices* printer_ = nullptr;
   PuzzlePreview* preview_ = nullptr;
   QLabel* unplaced_ = nullptr;
 };

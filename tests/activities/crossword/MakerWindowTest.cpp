@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "CrosswordFixtures.h"
@@ -23,6 +27,8 @@
 #include "activities/crossword/MakerControlNames.h"
 #include "activities/crossword/MakerWindow.h"
 #include "activities/crossword/PuzzleRules.h"
+#include "shell/PrintOptionsDialog.h"
+#include "shell/QtPrinterServices.h"
 
 using crossword::Level;
 using crossword::MakerWindow;
@@ -193,6 +199,49 @@ TEST_F(MakerWindowTest, LevelOneRefusesWordsLongerThanItsRows) {
   click(names::kBuild);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_NE(services.messages[0].text.find("Row 1: ABCDEFGHIJKLMN has 14 letters"), std::string::npos);
+}
+
+QString runTool(const char* tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(QStandardPaths::findExecutable(tool), arguments);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(MakerWindowTest, PrintsEachRangeToOnePdfPageWithEveryClueAndTheLettersOnlyInTheAnswers) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    GTEST_SKIP() << "pdftotext or pdfinfo is not installed";
+  window->pasteRows(kFamilyLines);
+  click(names::kBuild);
+  ASSERT_TRUE(window->layout().has_value());
+  const crossword::CrosswordPuzzle& puzzle = window->layout()->puzzle;
+  QTemporaryDir folder;
+  shell::QtPrinterServices printer;
+  window->setPrinter(&printer);
+  shell::SharedDialogTable dialogs;
+  int range = 0;
+  int rangeAsked = 0;
+  dialogs.printOptions = [&](shell::WindowContext& c) {
+    rangeAsked = c.state.print.caller;
+    c.state.print.confirmed = true;
+    c.state.print.copies = 1;
+    c.state.print.options = range;
+  };
+  context.dialogs = &dialogs;
+  for (range = 1; range <= 3; ++range) {
+    const QString file = folder.filePath(QString("range%1.pdf").arg(range));
+    printer.printToPdfFile(file);
+    click(names::kPrint);
+    EXPECT_EQ(rangeAsked, shell::kCrosswordPrintCaller);
+    SCOPED_TRACE(range);
+    EXPECT_TRUE(runTool("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString text = runTool("pdftotext", {"-layout", file, "-"}).simplified();
+    for (const auto* list : {&puzzle.across, &puzzle.down})
+      for (const crossword::ClueEntry& clue : *list) EXPECT_TRUE(text.contains(QString::fromStdString(clue.clue))) << clue.clue;
+    const qsizetype letters = text.count(QRegularExpression("\\b[A-Z]\\b"));
+    if (range == 3) EXPECT_GT(letters, 20);
+    else EXPECT_EQ(letters, 0) << text.toStdString();
+  }
 }
 
 TEST(MakerMenuItem, OpensTheMakerAndIsOfferedOnlyWhileNoPuzzleIsInPlay) {
