@@ -3,6 +3,7 @@
 // puzzle, and a message pointing at the maker when the level has none.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +18,8 @@
 #include "activities/crossword/CrosswordControlNames.h"
 #include "activities/crossword/CrosswordWindow.h"
 #include "activities/crossword/FamilyPicker.h"
+#include "activities/crossword/PuzzleFileWriter.h"
+#include "shell/PrintOptionsDialog.h"
 #include "shell/widgets/ControlName.h"
 
 using crossword::Level;
@@ -105,6 +108,29 @@ TEST_F(FamilySubjectTest, WithNoFamilyPuzzleForTheLevelAMessagePointsAtTheMaker)
   ASSERT_EQ(services.messageTexts(), std::vector<std::string>{crossword::kNoFamilyPuzzleText});
   EXPECT_EQ(window->game().phase(), crossword::Phase::Idle);
   EXPECT_TRUE(child<QPushButton>(names::kStartButton)->isEnabled());
+}
+
+TEST_F(FamilySubjectTest, PrintPuzzleIsOfferedWhileAPuzzleIsInUseAndTitledWithTheFamilyName) {
+  std::optional<crossword::PuzzleFile> ring = crossword::readPuzzleFile("Cwpoe1.Fil", Level::One);
+  ASSERT_TRUE(ring.has_value());
+  dir.writeBytes("Cwpfe1.Fil", crossword::puzzleFileBytes(ring->puzzle, "Grandma's ring"));
+  shell::SharedDialogTable dialogs;
+  core::PrintSettings asked;
+  dialogs.printOptions = [&](shell::WindowContext& c) {
+    asked = c.state.print;
+    c.state.print.confirmed = false;  // cancelled: nothing printed
+  };
+  context.dialogs = &dialogs;
+  QAction* print = testing_support::findMenuItem(*window, "&Print Puzzle");
+  ASSERT_NE(print, nullptr);
+  EXPECT_FALSE(print->isEnabled());
+  click(names::kFamilyOption);
+  services.randomValues = {randomPicking(1, 1)};
+  click(names::kStartButton);
+  EXPECT_TRUE(print->isEnabled());
+  print->trigger();
+  EXPECT_EQ(asked.caller, shell::kCrosswordPrintCaller);
+  EXPECT_EQ(asked.fitText, "Grandma's ring");
 }
 
 TEST_F(FamilySubjectTest, TheFamilySetHasItsOwnCycleAndNotice) {
