@@ -52,7 +52,17 @@ void PrintOptionsDialog::createControls() {
   rangeFrame_ = new Frame3D("Print Range", this, "printRangeFrame");
   rangeOption_ = new Option3D({}, rangeFrame_, "printRangeOption");
   rangeOption_->setChecked(true);
-  (new QVBoxLayout(rangeFrame_))->addWidget(rangeOption_);
+  enteredOption_ = new Option3D("Puzzle with the letters entered", rangeFrame_, "printRangeEntered");
+  answersOption_ = new Option3D("Answers", rangeFrame_, "printRangeAnswers");
+  auto* ranges = new QVBoxLayout(rangeFrame_);
+  int range = 1;
+  for (Option3D* option : {rangeOption_, enteredOption_, answersOption_}) {
+    ranges->addWidget(option);
+    connect(option, &QRadioButton::toggled, this, [this, range](bool on) {
+      if (on && context_.state.print.caller == kCrosswordPrintCaller) context_.state.print.options = range;
+    });
+    ++range;
+  }
 
   optionsFrame_ = new Frame3D("Print Options", this, "printOptionsFrame");
   gridLines_ = new Check3D("Print Grid Lines on each page.", optionsFrame_, "gridLinesCheck");
@@ -146,8 +156,13 @@ void PrintOptionsDialog::layOutVariant() {
   core::PrintSettings& p = context_.state.print;
   const bool planner = p.caller == kPlannerPrintCaller;
   const bool monthPrintout = planner && p.plannerPrintKind != kPlannerDayPrintout;
+  const bool crossword = p.caller == kCrosswordPrintCaller;
   QString range = p.caller == kThoughtsPrintCaller ? QStringLiteral("Entire Thought")
+                  : crossword                      ? QStringLiteral("Blank puzzle")
                                                    : QStringLiteral("All Data will be printed");
+  enteredOption_->setVisible(crossword);
+  answersOption_->setVisible(crossword);
+  if (crossword) p.options = 1;
   rangeOption_->setText(range);
   rangeOption_->setAccessibleName(range);
   optionsFrame_->setVisible(monthPrintout);

@@ -26,6 +26,10 @@ inline constexpr int kPlannerMonthPrintout = 0;
 inline constexpr int kPlannerDayPrintout = 9;
 inline constexpr int kGridLinesOn = 3;
 inline constexpr int kGridLinesOff = 1;
+// A crossword printout: the Print Range frame offers three choices, and
+// `options` tells which was chosen (1 blank, 2 with the letters entered,
+// 3 the answers).
+inline constexpr int kCrosswordPrintCaller = 2525;
 
 class PrintOptionsDialog : public SharedDialog {
   Q_OBJECT
@@ -58,6 +62,8 @@ class PrintOptionsDialog : public SharedDialog {
   PrinterServices& printer_;
   Frame3D* rangeFrame_ = nullptr;
   Option3D* rangeOption_ = nullptr;
+  Option3D* enteredOption_ = nullptr;  // crossword only
+  Option3D* answersOption_ = nullptr;  // crossword only
   Frame3D* optionsFrame_ = nullptr;
   Check3D* gridLines_ = nullptr;
   QLabel* fontBox_ = nullptr;

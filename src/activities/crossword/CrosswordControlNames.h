@@ -43,6 +43,7 @@ inline constexpr char kOptionOkButton[] = "Command7";
 
 inline constexpr char kSubjectFrame[] = "Frame3D1";
 inline constexpr char kSubjectOption[] = "subjectOption";
+inline constexpr char kFamilyOption[] = "familyOption";
 inline constexpr char kLevelFrame[] = "Frame1";
 inline constexpr char kLevelOption[] = "Option3D2";  // array: Level 1, Level 2
 

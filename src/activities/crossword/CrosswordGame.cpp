@@ -94,6 +94,7 @@ void CrosswordGame::resetGame() {
 
 void CrosswordGame::resetAll() {
   picker_.reset();
+  familyPicker_.reset();
   puzzle_ = CrosswordPuzzle{};
   puzzleNumber_ = 0;
   phase_ = Phase::Idle;
@@ -195,10 +196,16 @@ bool CrosswordGame::loadPuzzle() {
   clearCells();
   publish();
 
-  std::optional<PuzzlePicker::Loaded> loaded = picker_.load(view_.level, services_);
+  std::optional<PuzzlePicker::Loaded> loaded =
+      family_ ? familyPicker_.load(view_.level, services_) : picker_.load(view_.level, services_);
   if (!loaded) {
     publish();
-    core::showLoadingError(services_);
+    if (family_) {
+      services_.setPointer(core::Pointer::Normal);
+      say(core::MessageIcon::Information, core::MessageButtons::Ok, "Our Family's Puzzles", kNoFamilyPuzzleText);
+    } else {
+      core::showLoadingError(services_);
+    }
     return false;
   }
   puzzle_ = std::move(loaded->puzzle);

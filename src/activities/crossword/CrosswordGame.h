@@ -11,6 +11,7 @@
 
 #include "activities/crossword/CrosswordPuzzle.h"
 #include "activities/crossword/CrosswordView.h"
+#include "activities/crossword/FamilyPicker.h"
 #include "activities/crossword/PuzzlePicker.h"
 #include "core/ActivityGame.h"
 #include "core/ProgramState.h"
@@ -45,6 +46,9 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   void nextPuzzle();
   void usePuzzle();
   void setLevel(Level level);
+  // The subject of the next Start: the family's own puzzles, or any subject.
+  void setFamilySubject(bool family) { family_ = family; }
+  bool familySubject() const { return family_; }
   void check();
   void wordHelp();
   void viewPuzzleWords();
@@ -120,6 +124,8 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   core::Services& services_;
   const core::ProgramState& state_;
   PuzzlePicker picker_;
+  FamilyPicker familyPicker_;
+  bool family_ = false;
   CrosswordPuzzle puzzle_;
   int puzzleNumber_ = 0;
 

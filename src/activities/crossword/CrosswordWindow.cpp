@@ -19,6 +19,10 @@
 #include <QScrollBar>
 
 #include "activities/crossword/CrosswordControlNames.h"
+#include "activities/crossword/CrosswordPrinting.h"
+#include "activities/crossword/FamilyPuzzleStore.h"
+#include "activities/crossword/MakerWindow.h"
+#include "activities/crossword/PuzzleFileWriter.h"
 #include "content/InstructionTexts.h"
 #include "core/ColorContrast.h"
 #include "shell/QtBridge.h"
@@ -180,6 +184,7 @@ CrosswordWindow::CrosswordWindow(shell::WindowContext& context)
 
   fitAroundAndPlace(*mainPanel_, *menuBar_, kPlacementUp, kPlacementLeftShift);
 
+  game_.setFamilySubject(readFamilySubjectChosen());
   game_.subscribe([this](const CrosswordView& view) { render(view); });
   start(game_);
 }
@@ -299,13 +304,23 @@ void CrosswordWindow::createFramesAndButtons() {
   };
   subjectFrame_ = framed("&Puzzle Subjects", names::kSubjectFrame, twipRect(3840, 4660, 2680, 760));
   subjectOption_ = new shell::Option3D("Puzzles on Any Subject", subjectFrame_, names::kSubjectOption);
-  subjectOption_->setGeometry(twipRect(150, 330, 2450, 330));
+  subjectOption_->setGeometry(twipRect(150, 230, 2450, 250));
   // The subjects are one exclusive choice: a click on the chosen option
-  // leaves it chosen, even while it is the only one in the frame.
+  // leaves it chosen.
   subjectChoices_ = new QButtonGroup(subjectFrame_);
   subjectChoices_->setExclusive(true);
   subjectChoices_->addButton(subjectOption_, 0);
   subjectOption_->setChecked(true);
+  // The family's own puzzles: the choice is kept in a file of its own.
+  familyOption_ = new shell::Option3D("Our &Family's Puzzles", subjectFrame_, names::kFamilyOption);
+  familyOption_->setGeometry(twipRect(150, 480, 2450, 250));
+  subjectChoices_->addButton(familyOption_, 1);
+  for (auto [option, family] : {std::pair{subjectOption_, false}, std::pair{familyOption_, true}}) {
+    connect(option, &QRadioButton::clicked, this, [this, family = family] {
+      game_.setFamilySubject(family);
+      writeFamilySubjectChosen(family);
+    });
+  }
 
   levelFrame_ = framed("Puzzle &Level", names::kLevelFrame, twipRect(3840, 5520, 2680, 760));
   levelChoices_ = new shell::ChoiceGroup(this, [this](int i) {
@@ -405,6 +420,9 @@ void CrosswordWindow::createMenus() {
   viewWordsItem_ =
       optionsMenu_->addAction("&View Puzzle Words", this, [this] { run([this] { game_.viewPuzzleWords(); }); });
   optionsMenu_->addSeparator();
+  makePuzzleItem_ = optionsMenu_->addAction("&Make a Puzzle...", this, [this] { openMakerWindow(context(), this); });
+  printPuzzleItem_ = optionsMenu_->addAction("&Print Puzzle", this, [this] { printPuzzle(); });
+  optionsMenu_->addSeparator();
   optionsMenu_->addAction("E&xit", this, &CrosswordWindow::reject);
 
   menuBar_->addAction("&Help", this, [this] { openInstructions(content::kCrosswordInstructions); });
@@ -413,7 +431,7 @@ void CrosswordWindow::createMenus() {
 void CrosswordWindow::watchControls() {
   for (QWidget* w : std::initializer_list<QWidget*>{acrossList_, downList_, acrossList_->viewport(),
                                                      downList_->viewport(), entryBox_, checkButton_, wordHelpButton_,
-                                                     startButton_, exitButton_, subjectOption_, levelOptions_[0],
+                                                     startButton_, exitButton_, subjectOption_, familyOption_, levelOptions_[0],
                                                      levelOptions_[1]}) {
     w->installEventFilter(this);
   }
@@ -433,6 +451,7 @@ void CrosswordWindow::watchControls() {
   // The entry box and the options are reached by the game or the mouse only.
   entryBox_->setFocusPolicy(Qt::ClickFocus);
   subjectOption_->setFocusPolicy(Qt::ClickFocus);
+  familyOption_->setFocusPolicy(Qt::ClickFocus);
   for (QRadioButton* option : levelOptions_) option->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -556,6 +575,8 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
   startButton_->setText(QString::fromStdString(view.startCaption()));
   startButton_->setEnabled(view.startEnabled);
   checkButton_->setEnabled(view.checkEnabled);
+  makePuzzleItem_->setEnabled(game_.phase() == Phase::Idle && !view.optionPanelVisible);
+  printPuzzleItem_->setEnabled(game_.phase() != Phase::Idle && !view.optionPanelVisible);
   wordHelpButton_->setText(QString::fromStdString(view.wordHelpCaption()));
   wordHelpButton_->setEnabled(view.wordHelpButtonEnabled);
 
@@ -566,6 +587,7 @@ void CrosswordWindow::renderCommands(const CrosswordView& view) {
 
   subjectFrame_->setEnabled(view.framesEnabled);
   levelFrame_->setEnabled(view.framesEnabled);
+  (game_.familySubject() ? familyOption_ : subjectOption_)->setChecked(true);
   levelChoices_->show(levelIndex(view.level));
   // The chosen level's caption is black, the other one white where white can be read.
   for (int i = 0; i < 2; ++i)
@@ -758,11 +780,26 @@ void CrosswordWindow::handleFocus(QObject* watched, QFocusEvent* focus, bool in)
   if (watched == exitButton_) control = Control::ExitButton;
   if (watched == wordHelpButton_) control = Control::WordHelpButton;
   if (watched == startButton_) control = Control::StartButton;
-  if (watched == subjectOption_) control = Control::SubjectOption;
+  if (watched == subjectOption_ || watched == familyOption_) control = Control::SubjectOption;
   if (watched == levelOptions_[0] || watched == levelOptions_[1]) control = Control::LevelOption;
   if (control) run([this, c = *control] { game_.focusEntered(c); });
 }
 
 void openCrosswordWindow(shell::WindowContext& context) { shell::openActivityWindow<CrosswordWindow>(context); }
+
+// The puzzle in use, with the letters entered so far, under its level and
+// number or the family's name for it.
+void CrosswordWindow::printPuzzle() {
+  const CrosswordView& view = game_.view();
+  std::vector<char> entered;
+  for (const CellView& cell : view.cells) entered.push_back(cell.letter);
+  const std::string level = view.level == Level::One ? "1" : "2";
+  std::string title = "Crossword Puzzle - Level " + level + ", Puzzle " + std::to_string(game_.puzzleNumber());
+  if (game_.familySubject()) {
+    const std::string name = readPuzzleName(familyPuzzleFileName(view.level, game_.puzzleNumber()));
+    title = name.empty() ? "Our Family's Puzzle - Level " + level : name;
+  }
+  printCrosswordPuzzle(context(), game_.puzzle(), title, entered);
+}
 
 }  // namespace crossword

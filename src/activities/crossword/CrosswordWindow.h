@@ -62,6 +62,7 @@ class CrosswordWindow : public shell::ActivityWindow {
   void applyTabStops(TabStops stops);
   QWidget* focusWidget(FocusTarget target) const;
 
+  void printPuzzle();
   bool handleListKey(Direction list, QKeyEvent* key);
   bool handleEntryKey(QKeyEvent* key);
   bool handleListPress(Direction list, QMouseEvent* mouse);
@@ -95,6 +96,7 @@ class CrosswordWindow : public shell::ActivityWindow {
   shell::Frame3D* subjectFrame_ = nullptr;
   QRadioButton* subjectOption_ = nullptr;
   QButtonGroup* subjectChoices_ = nullptr;
+  QRadioButton* familyOption_ = nullptr;
   shell::Frame3D* levelFrame_ = nullptr;
   std::array<QRadioButton*, 2> levelOptions_{};
   shell::ChoiceGroup* levelChoices_ = nullptr;
@@ -126,6 +128,8 @@ class CrosswordWindow : public shell::ActivityWindow {
   QAction* startItem_ = nullptr;
   QAction* nextItem_ = nullptr;
   QAction* viewWordsItem_ = nullptr;
+  QAction* makePuzzleItem_ = nullptr;
+  QAction* printPuzzleItem_ = nullptr;
 };
 
 // Opens the window modally over the main window; returns when it has closed.

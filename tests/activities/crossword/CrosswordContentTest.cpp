@@ -15,9 +15,8 @@
 #include <vector>
 
 #include "activities/crossword/CrosswordPuzzle.h"
+#include "activities/crossword/PuzzleRules.h"
 
-using crossword::ClueEntry;
-using crossword::Direction;
 using crossword::Level;
 
 namespace {
@@ -116,9 +115,6 @@ std::vector<ShippedPuzzle> allShippedPuzzles() {
   return all;
 }
 
-// A word of the grid: its direction and cells.
-using Word = std::pair<Direction, std::vector<int>>;
-
 class ShippedPuzzleTest : public ::testing::TestWithParam<ShippedPuzzle> {
  protected:
   void SetUp() override {
@@ -135,96 +131,17 @@ class ShippedPuzzleTest : public ::testing::TestWithParam<ShippedPuzzle> {
            puzzle.patternAt(row * grid.columns + column) != '*';
   }
 
-  // Every maximal run of two or more letter cells.
-  std::set<Word> runs() const {
-    std::set<Word> found;
-    for (Direction d : {Direction::Across, Direction::Down}) {
-      const int dr = d == Direction::Down ? 1 : 0;
-      const int dc = d == Direction::Across ? 1 : 0;
-      for (int r = 0; r < grid.rows; ++r) {
-        for (int c = 0; c < grid.columns; ++c) {
-          if (!isLetter(r, c) || isLetter(r - dr, c - dc)) continue;
-          std::vector<int> cells;
-          for (int rr = r, cc = c; isLetter(rr, cc); rr += dr, cc += dc) cells.push_back(rr * grid.columns + cc);
-          if (cells.size() >= 2) found.insert({d, cells});
-        }
-      }
-    }
-    return found;
-  }
-
-  std::set<Word> answers() const {
-    std::set<Word> words;
-    for (Direction d : {Direction::Across, Direction::Down})
-      for (const ClueEntry& clue : puzzle.clues(d)) words.insert({d, puzzle.cellsOf(d, clue)});
-    return words;
-  }
-
   crossword::CrosswordPuzzle puzzle;
   crossword::LevelGrid grid{};
 };
 
-TEST_P(ShippedPuzzleTest, EveryRunOfLettersIsExactlyOneCluedWord) {
-  EXPECT_EQ(static_cast<int>(puzzle.pattern.size()), grid.cells());
-  EXPECT_EQ(runs(), answers());
-  EXPECT_EQ(static_cast<int>(answers().size()), puzzle.wordCount()) << "two clues for one run";
-}
+// The rules every playable puzzle meets (the family's puzzles are checked by
+// the same function).
+TEST_P(ShippedPuzzleTest, MeetsThePuzzleRules) { EXPECT_EQ(crossword::puzzleFaults(puzzle), std::vector<std::string>{}); }
 
-TEST_P(ShippedPuzzleTest, NumberedCellsAreTheStartsOfTheWordsInRunningOrder) {
-  std::map<int, int> numberOfCell;
-  int counter = 0;
-  for (int i = 0; i < grid.cells(); ++i)
-    if (puzzle.patternAt(i) == '1') numberOfCell[i] = ++counter;
-  std::set<int> starts;
+TEST_P(ShippedPuzzleTest, NoClueGivesItsAnswerAway) {
   for (Direction d : {Direction::Across, Direction::Down}) {
     for (const ClueEntry& clue : puzzle.clues(d)) {
-      starts.insert(clue.start());
-      ASSERT_TRUE(numberOfCell.count(clue.start())) << clue.answer << " starts on an unnumbered cell";
-      EXPECT_EQ(clue.number, std::to_string(numberOfCell[clue.start()])) << clue.answer;
-    }
-  }
-  std::set<int> numbered;
-  for (const auto& [cell, number] : numberOfCell) numbered.insert(cell);
-  EXPECT_EQ(numbered, starts);
-}
-
-TEST_P(ShippedPuzzleTest, CrossingLettersAgreeAndEveryWordCrossesAnother) {
-  std::map<int, char> letterOf;
-  std::map<int, int> wordsThrough;
-  for (Direction d : {Direction::Across, Direction::Down}) {
-    for (const ClueEntry& clue : puzzle.clues(d)) {
-      const std::vector<int> cells = puzzle.cellsOf(d, clue);
-      for (std::size_t k = 0; k < cells.size(); ++k) {
-        auto [it, fresh] = letterOf.emplace(cells[k], clue.answer[k]);
-        EXPECT_EQ(it->second, clue.answer[k]) << clue.answer << " at cell " << cells[k];
-        ++wordsThrough[cells[k]];
-      }
-    }
-  }
-  for (int i = 0; i < grid.cells(); ++i) {
-    if (puzzle.patternAt(i) != '*') {
-      EXPECT_TRUE(letterOf.count(i)) << "cell " << i << " is in no word";
-    }
-  }
-  for (Direction d : {Direction::Across, Direction::Down}) {
-    for (const ClueEntry& clue : puzzle.clues(d)) {
-      const std::vector<int> cells = puzzle.cellsOf(d, clue);
-      EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [&](int c) { return wordsThrough[c] > 1; }))
-          << clue.answer << " crosses no other word";
-    }
-  }
-}
-
-TEST_P(ShippedPuzzleTest, AnswersAreCapitalLettersNoneRepeatsAndNoClueGivesItsAnswerAway) {
-  EXPECT_LE(puzzle.down.size(), static_cast<std::size_t>(crossword::kMaxDownClues));
-  EXPECT_LE(puzzle.across.size(), static_cast<std::size_t>(crossword::kMaxAcrossClues));
-  std::set<std::string> seen;
-  for (Direction d : {Direction::Across, Direction::Down}) {
-    for (const ClueEntry& clue : puzzle.clues(d)) {
-      EXPECT_TRUE(std::all_of(clue.answer.begin(), clue.answer.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-          << clue.answer;
-      EXPECT_TRUE(seen.insert(clue.answer).second) << clue.answer << " twice";
-      EXPECT_FALSE(clue.clue.empty()) << clue.answer;
       EXPECT_EQ(giveaway(clue.clue, clue.answer), std::nullopt) << clue.answer << ": " << clue.clue;
     }
   }

@@ -1,0 +1,46 @@
+#include "activities/crossword/FamilyPicker.h"
+
+#include <fstream>
+#include <vector>
+
+#include "activities/crossword/FamilyPuzzleStore.h"
+#include "core/StandardMessages.h"
+
+namespace crossword {
+
+std::optional<PuzzlePicker::Loaded> FamilyPicker::load(Level level, core::Services& services) {
+  services.setPointer(core::Pointer::Busy);
+  services.reseedRandomFromClock();
+  std::vector<FamilyPuzzle> all = listFamilyPuzzles(level);
+  if (all.empty()) return std::nullopt;
+  std::set<int>& used = used_[level == Level::One ? 0 : 1];
+  std::vector<FamilyPuzzle*> fresh;
+  for (FamilyPuzzle& p : all)
+    if (!used.count(p.number)) fresh.push_back(&p);
+  if (fresh.empty()) {
+    used.clear();
+    core::showAllDisplayed(services, kFamilyCycleWhat);
+    for (FamilyPuzzle& p : all) fresh.push_back(&p);
+  }
+  int pick = core::randomFrom1To(services, static_cast<int>(fresh.size()));
+  if (pick < 1 || pick > static_cast<int>(fresh.size())) pick = 1;
+  FamilyPuzzle& chosen = *fresh[static_cast<std::size_t>(pick - 1)];
+  used.insert(chosen.number);
+  return PuzzlePicker::Loaded{chosen.number, std::move(chosen.puzzle)};
+}
+
+bool readFamilySubjectChosen() {
+  std::ifstream in(kSubjectFileName, std::ios::binary);
+  std::string word;
+  return in >> word && word == "Family";
+}
+
+bool writeFamilySubjectChosen(bool family) {
+  // One short line: a torn write can only read back as "Any".
+  std::ofstream out(kSubjectFileName, std::ios::binary | std::ios::trunc);
+  out << (family ? "Family" : "Any") << "\r\n";
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace crossword
