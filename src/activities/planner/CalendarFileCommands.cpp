@@ -58,6 +58,7 @@ void exportToCalendarFile(core::Services& services, CalendarFileDesk& desk, cons
              ".\rChoose a folder you can write to, and export again.");
     return;
   }
+  desk.fileUsed(*path);
   const std::size_t count = events.size();
   tell(services, MessageIcon::Information, kExportTitle,
        "Exported " + std::to_string(count) + (count == 1 ? " entry" : " entries") + " of " +
@@ -75,6 +76,7 @@ void importFromCalendarFile(core::Services& services, CalendarFileDesk& desk, in
          "The file " + name + " cannot be imported: " + found.problem + ".\rNothing was added to the planner.");
     return;
   }
+  desk.fileUsed(*path);
   if (found.events.empty()) {
     tell(services, MessageIcon::Information, kImportTitle,
          "The file " + name + " holds no events.\rNothing was added to the planner.");

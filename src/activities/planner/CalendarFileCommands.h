@@ -26,6 +26,8 @@ class CalendarFileDesk {
   virtual std::optional<std::string> chooseFileToRead() = 0;
   // Shows what the import will do; true when the user chose OK.
   virtual bool confirmImport(const ImportPlan& plan, const std::string& fileName) = 0;
+  // A file was written or read: the next file dialog may start in its folder.
+  virtual void fileUsed(const std::string& /*path*/) {}
 };
 
 // Chooses a range and a file and writes the calendar file, telling the user

@@ -1,6 +1,7 @@
 #include "activities/planner/CalendarFileDialogs.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,7 +39,8 @@ void prepareDialog(QDialog& dialog, const char* name, const QString& title) {
   dialog.setObjectName(name);
   dialog.setWindowTitle(title);
   dialog.setModal(true);
-  dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint);
 }
 
 QDialogButtonBox* okCancel(QDialog& dialog) {
@@ -139,7 +141,11 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, const ImportPlan& plan
   for (QTableWidget* grid : {months, repeating, skipped}) {
     grid->resizeColumnsToContents();
     grid->setMinimumWidth(560);
-    grid->setMaximumHeight(200);
+    // As tall as its rows, up to eight of them; more scroll.
+    const int rows = std::min(grid->rowCount(), 8);
+    int height = grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth() + 2;
+    for (int row = 0; row < rows; ++row) height += grid->rowHeight(row);
+    grid->setFixedHeight(height);
   }
   QDialogButtonBox* buttons = okCancel(*this);
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!plan.added().empty());
@@ -163,16 +169,16 @@ std::optional<std::string> CalendarFileWindowDesk::chooseFileToWrite(const std::
   QString path = questions_.fileToWrite(&parent_, kExportTitle, start);
   if (path.isEmpty()) return std::nullopt;
   if (QFileInfo(path).suffix().isEmpty()) path += ".ics";
-  remember(path);
   return path.toStdString();
 }
 
 std::optional<std::string> CalendarFileWindowDesk::chooseFileToRead() {
   const QString path = questions_.fileToRead(&parent_, kImportTitle, startFolder());
   if (path.isEmpty()) return std::nullopt;
-  remember(path);
   return path.toStdString();
 }
+
+void CalendarFileWindowDesk::fileUsed(const std::string& path) { remember(q(path)); }
 
 bool CalendarFileWindowDesk::confirmImport(const ImportPlan& plan, const std::string& fileName) {
   ImportPreviewDialog dialog(&parent_, plan, q(fileName));

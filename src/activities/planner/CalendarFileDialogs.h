@@ -68,8 +68,10 @@ class CalendarFileWindowDesk : public CalendarFileDesk {
   std::optional<std::string> chooseFileToWrite(const std::string& suggestedName) override;
   std::optional<std::string> chooseFileToRead() override;
   bool confirmImport(const ImportPlan& plan, const std::string& fileName) override;
+  void fileUsed(const std::string& path) override;
 
-  // Where the next file dialog starts: the folder of the last file chosen.
+  // Where the next file dialog starts: the folder of the last file written
+  // or read (a folder that failed is not offered again).
   static QString lastFolder();
 
  private:

@@ -289,6 +289,8 @@ std::string previewHeadline(const ImportPlan& plan, const std::string& fileName)
 
 namespace {
 
+std::string entriesText(int count) { return std::to_string(count) + (count == 1 ? " entry" : " entries"); }
+
 std::string daysText(const std::vector<CalendarDate>& days) {
   if (days.empty()) return "no day";
   std::string text = std::to_string(days.size()) + (days.size() == 1 ? " day" : " days");
@@ -304,11 +306,10 @@ std::string importSummary(const ImportPlan& plan, const ImportPlan::Outcome& out
   if (outcome.complete) {
     const int added = outcome.entriesWritten;
     text = added == 0 ? std::string("Nothing was added to the planner.")
-                      : "Added " + std::to_string(added) + (added == 1 ? " entry" : " entries") + " on " +
-                            daysText(outcome.daysWritten) + ".";
+                      : "Added " + entriesText(added) + " on " + daysText(outcome.daysWritten) + ".";
   } else {
     text = "The import stopped part-way: " + outcome.problem + ".\r";
-    text += "Written: " + std::to_string(outcome.entriesWritten) + " entries on " + daysText(outcome.daysWritten) +
+    text += "Written: " + entriesText(outcome.entriesWritten) + " on " + daysText(outcome.daysWritten) +
             ".\rNot written: " + daysText(outcome.daysNotWritten) +
             "; those days are as they were. Make sure the data folder can be written to, then import again "
             "(entries already added are not entered twice).";

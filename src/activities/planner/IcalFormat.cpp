@@ -141,12 +141,12 @@ class EventReader {
       found.problem = "it has no start date";
       return found;
     }
+    const Occurrence first = localOccurrence(start);
+    found.start = first;  // for a zone it does not know, the time as written
     if (const char* tzid = tzidOf(startProperty); tzid != nullptr && !start.is_date && start.zone == nullptr) {
       found.problem = std::string("unknown time zone \"") + tzid + "\"";
       return found;
     }
-    const Occurrence first = localOccurrence(start);
-    found.start = first;
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
       found.problem = "cancelled";
       return found;

@@ -105,6 +105,14 @@ class CalendarFileTest : public ::testing::Test {
     const auto day = planner::readDay(date);
     return day ? entries(*day) : std::vector<Entry>{};
   }
+  // Temporary files left in the data folder.
+  int leftovers() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      count += entry.path().filename().string().ends_with(".saving") ? 1 : 0;
+    }
+    return count;
+  }
   std::vector<std::string> reasons(const ImportPlan& p) {
     std::vector<std::string> list;
     for (const auto& s : p.skipped()) list.push_back(s.summary + ": " + s.reason);
@@ -160,7 +168,7 @@ TEST_F(CalendarFileTest, yearImageStoresADayByteForByteAsTheDayPageDoes) {
   image->setDay(3, 5, times, activities);
   ASSERT_TRUE(image->save());
   EXPECT_EQ(dir.bytesOf(" 2031.Cal"), dir.bytesOf(" 2030.Cal"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / ". 2031.Cal.saving"));
+  EXPECT_EQ(leftovers(), 0);
 }
 
 // ---- import fixtures ----
@@ -398,9 +406,9 @@ TEST_F(CalendarFileTest, aWriteThatFailsPartWayNamesTheDaysWrittenAndLeavesTheRe
   EXPECT_EQ(outcome.daysNotWritten, (std::vector<CalendarDate>{{2027, 12, 20}}));
   EXPECT_EQ(storedDay({2026, 1, 5}), (std::vector<Entry>{{"9:00 AM", "Early in 2026"}}));
   EXPECT_EQ(dir.bytesOf(" 2027.Cal"), before2027);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / ". 2027.Cal.saving"));
+  EXPECT_EQ(leftovers(), 0);
   const std::string summary = planner::importSummary(p, outcome);
-  EXPECT_NE(summary.find("Written: 1 entries on 1 day (January 5, 2026)"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Written: 1 entry on 1 day (January 5, 2026)"), std::string::npos) << summary;
   EXPECT_NE(summary.find("Not written: 1 day (December 20, 2027); those days are as they were"), std::string::npos)
       << summary;
 }
@@ -433,6 +441,8 @@ TEST_F(CalendarFileTest, exportWritesTimedAllDayAndStableEvents) {
     std::optional<std::string> chooseFileToWrite(const std::string&) override { return path; }
     std::optional<std::string> chooseFileToRead() override { return {}; }
     bool confirmImport(const ImportPlan&, const std::string&) override { return false; }
+    void fileUsed(const std::string& used) override { folders.push_back(used); }
+    std::vector<std::string> folders;  // what the next file dialog may start in
   } desk;
   desk.path = (dir.path() / "no such folder" / "planner.ics").string();
   testing_support::FakeServices services;
@@ -440,8 +450,10 @@ TEST_F(CalendarFileTest, exportWritesTimedAllDayAndStableEvents) {
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text.rfind("The calendar file could not be written: " + desk.path, 0), 0u)
       << services.messages[0].text;
+  EXPECT_TRUE(desk.folders.empty());
   desk.path = (dir.path() / "planner.ics").string();
   planner::exportToCalendarFile(services, desk, {2026, 3, 5});
+  EXPECT_EQ(desk.folders, std::vector<std::string>{desk.path});
   EXPECT_EQ(services.messages.back().text, "Exported 3 entries of 2026 to planner.ics.");
   EXPECT_EQ(dir.bytesOf("planner.ics").rfind("BEGIN:VCALENDAR", 0), 0u);
 }
