@@ -238,13 +238,6 @@ std::vector<MonthCount> ImportPlan::perMonth() const {
   return months;
 }
 
-PlannerDay ImportPlan::plannedDay(const CalendarDate& date) const {
-  const auto found = years_.find(date.year);
-  if (found != years_.end() && found->second) return found->second->day(date.month, date.day);
-  const std::optional<YearImage> stored = YearImage::load(date.year);
-  return stored ? stored->day(date.month, date.day) : PlannerDay{};
-}
-
 ImportPlan::Outcome ImportPlan::write() {
   Outcome outcome;
   for (auto& [year, image] : years_) {

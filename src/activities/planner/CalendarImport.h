@@ -68,9 +68,6 @@ class ImportPlan {
   const std::vector<RepeatingEvent>& repeating() const { return repeating_; }
   const std::vector<SkippedEntry>& skipped() const { return skipped_; }
 
-  // The days as they will be written (for the preview and for tests).
-  PlannerDay plannedDay(const CalendarDate& date) const;
-
   struct Outcome {
     bool complete = true;
     int entriesWritten = 0;
