@@ -235,6 +235,16 @@ void PlannerGame::toggleMonthView() {
   });
 }
 
+void PlannerGame::workOnYearFiles(const std::function<void()>& work) {
+  operation([&] {
+    if (dirty_ && !askSaveBeforeNextAction()) return;
+    view_.timeListRow = -1;
+    work();
+    if (view_.monthViewOpen) view_.monthRows = listMonth(loadedDate_.year, view_.calendar.month);
+    loadSelectedDay();
+  });
+}
+
 void PlannerGame::closeMonthView() {
   operation([this] {
     if (view_.monthViewOpen) closeMonthViewNow();

@@ -5,6 +5,7 @@
 // text colours. The window hands it calendar moves, typing, keys and
 // commands, and renders what it publishes.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,12 @@ class PlannerGame : public core::ActivityGame<PlannerView> {
   // The pages of the printout prepared last, laid out with the printer's
   // measures and the print variables as the print options window left them.
   std::vector<core::PrintPage> layOutPrintout(PrintoutKind kind, core::PrintMetrics& metrics);
+
+  // Work on the year files beyond the page (a calendar file's export or
+  // import): the save question for unsaved entries first (`work` is not run
+  // when they could not be stored), then `work`, then the selected day and
+  // an open month view are read again, so they show what `work` wrote.
+  void workOnYearFiles(const std::function<void()>& work);
 
   void choosePanelColor();
   void chooseTextColor();

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "activities/planner/CalendarFileDialogs.h"
 #include "activities/planner/PlannerControlNames.h"
 #include "activities/planner/PlannerTexts.h"
 #include "content/HelpTexts.h"
@@ -102,8 +103,13 @@ bool isEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || k
 
 }  // namespace
 
-PlannerWindow::PlannerWindow(shell::WindowContext& context, shell::PrinterServices* printer)
-    : ActivityWindow(context, CloseBox::Asks), game_(context.services, context.state, *this), printer_(printer) {
+PlannerWindow::PlannerWindow(shell::WindowContext& context, shell::PrinterServices* printer,
+                             const CalendarFileQuestions* fileQuestions)
+    : ActivityWindow(context, CloseBox::Asks),
+      game_(context.services, context.state, *this),
+      printer_(printer),
+      calendarFiles_(std::make_unique<CalendarFileWindowDesk>(
+          *this, fileQuestions != nullptr ? *fileQuestions : desktopFileQuestions())) {
   setObjectName(names::kWindow);
   setWindowTitle(kTitle);
 
@@ -299,6 +305,19 @@ void PlannerWindow::createMenus() {
     print(game_.view().monthViewOpen ? PrintoutKind::Month : PrintoutKind::Day);
   });
   saveItem_ = optionsMenu_->addAction("&Save", this, [this] { run([this] { game_.save(); }); });
+  optionsMenu_->addSeparator();
+  optionsMenu_->addAction("E&xport to Calendar File...", this, [this] {
+    runDialog([this] {
+      game_.workOnYearFiles(
+          [this] { exportToCalendarFile(context().services, *calendarFiles_, game_.view().calendar); });
+    });
+  });
+  optionsMenu_->addAction("&Import from Calendar File...", this, [this] {
+    runDialog([this] {
+      game_.workOnYearFiles(
+          [this] { importFromCalendarFile(context().services, *calendarFiles_, game_.view().calendar.year); });
+    });
+  });
   optionsMenu_->addSeparator();
   optionsMenu_->addAction("E&xit", this, [this] { ActivityWindow::reject(); });
 

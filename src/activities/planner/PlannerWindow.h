@@ -7,6 +7,7 @@
 // clipboard, font measure and printer.
 #include <QDialog>
 #include <array>
+#include <memory>
 
 #include "activities/planner/PlannerGame.h"
 #include "shell/ActivityWindow.h"
@@ -28,11 +29,16 @@ class PrinterServices;
 
 namespace planner {
 
+class CalendarFileWindowDesk;
+struct CalendarFileQuestions;
+
 class PlannerWindow : public shell::ActivityWindow, private PlannerDesk {
   Q_OBJECT
  public:
   // `printer` is where printouts go; null for the program's printer.
-  explicit PlannerWindow(shell::WindowContext& context, shell::PrinterServices* printer = nullptr);
+  // `fileQuestions` asks for calendar files; null for the desktop's dialogs.
+  explicit PlannerWindow(shell::WindowContext& context, shell::PrinterServices* printer = nullptr,
+                         const CalendarFileQuestions* fileQuestions = nullptr);
   ~PlannerWindow() override;
 
   const PlannerGame& game() const { return game_; }
@@ -69,6 +75,7 @@ class PlannerWindow : public shell::ActivityWindow, private PlannerDesk {
 
   PlannerGame game_;
   shell::PrinterServices* printer_;
+  std::unique_ptr<CalendarFileWindowDesk> calendarFiles_;
   int focusSeen_ = 0;
   bool rendering_ = false;
 

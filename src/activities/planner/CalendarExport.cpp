@@ -1,0 +1,104 @@
+#include "activities/planner/CalendarExport.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "activities/planner/PlannerTexts.h"
+#include "activities/planner/PlannerTime.h"
+#include "activities/planner/YearImage.h"
+
+namespace planner {
+namespace {
+
+constexpr int kDaysInMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool realDate(int year, int month, int day) {
+  if (month != 2 || day < 29) return day <= kDaysInMonth[month];
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+void addDay(const YearImage& image, const CalendarDate& date, std::vector<ExportEvent>& events) {
+  const PlannerDay day = image.day(date.month, date.day);
+  if (!day.written) return;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const std::string& activity = day.activities[slot];
+    if (activity.empty()) continue;
+    const std::string& time = day.times[slot];
+    ExportEvent event{date, slot + 1, minutesFromTimeText(time), activity};
+    if (!event.minutes && !time.empty()) event.summary = time + " " + activity;
+    events.push_back(std::move(event));
+  }
+}
+
+}  // namespace
+
+std::vector<ExportEvent> eventsToExport(const CalendarDate& shown, ExportRange range, std::string* problem) {
+  std::vector<ExportEvent> events;
+  const std::optional<YearImage> image = YearImage::load(shown.year, problem);
+  if (!image) return events;
+  const int firstMonth = range == ExportRange::Year ? 1 : shown.month;
+  const int lastMonth = range == ExportRange::Year ? 12 : shown.month;
+  for (int month = firstMonth; month <= lastMonth; ++month) {
+    const int firstDay = range == ExportRange::Day ? shown.day : 1;
+    const int lastDay = range == ExportRange::Day ? shown.day : kDaysInMonth[month];
+    for (int day = firstDay; day <= lastDay; ++day) {
+      if (realDate(shown.year, month, day)) addDay(*image, {shown.year, month, day}, events);
+    }
+  }
+  return events;
+}
+
+std::string writeCalendarFile(const std::string& path, const std::string& text) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".saving");
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return std::strerror(errno);
+  std::size_t done = 0;
+  int error = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return std::strerror(error);
+  }
+  return {};
+}
+
+std::string rangeText(const CalendarDate& shown, ExportRange range) {
+  switch (range) {
+    case ExportRange::Day: return dateCaption(shown);
+    case ExportRange::Month: return monthName(shown.month) + " " + std::to_string(shown.year);
+    case ExportRange::Year: break;
+  }
+  return std::to_string(shown.year);
+}
+
+std::string suggestedFileName(const CalendarDate& shown, ExportRange range) {
+  std::string name = "Planner " + rangeText(shown, range) + ".ics";
+  for (char& c : name) {
+    if (c == ',') c = ' ';
+  }
+  std::string tidy;
+  for (char c : name) {
+    if (c == ' ' && !tidy.empty() && tidy.back() == ' ') continue;
+    tidy += c;
+  }
+  return tidy;
+}
+
+}  // namespace planner

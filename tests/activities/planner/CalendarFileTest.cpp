@@ -1,0 +1,514 @@
+// Calendar files: reading the time texts of the day page, folding and
+// cutting imported texts, the year file written in one piece, import
+// fixtures as calendar programs write them, bad files, the import's
+// placement and its failed writes, and export with a round trip.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <tuple>
+
+#include "FakeServices.h"
+#include "TempDataDir.h"
+#include "activities/planner/CalendarFileCommands.h"
+#include "activities/planner/EntryText.h"
+#include "activities/planner/IcalFormat.h"
+#include "activities/planner/PlannerTime.h"
+#include "activities/planner/YearImage.h"
+
+using planner::CalendarDate;
+using planner::ImportPlan;
+using planner::PlannerDay;
+using planner::SlotTexts;
+using testing_support::TempDataDir;
+
+namespace {
+
+// Central European time with its summer time, spelled out so that the
+// tests do not depend on the machine's zone database or zone.
+constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+class LocalZone {
+ public:
+  explicit LocalZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~LocalZone() {
+    if (saved_) {
+      ::setenv("TZ", saved_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// A calendar file as calendar programs write it: CRLF line ends.
+std::string calendar(std::initializer_list<std::string> lines) {
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//Calendar 1.0//EN\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text + "END:VCALENDAR\r\n";
+}
+
+std::string event(const std::string& uid, const std::string& start, const std::string& summary,
+                  std::initializer_list<std::string> more = {}) {
+  std::string text = "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\n" + start + "\r\nSUMMARY:" + summary;
+  for (const std::string& line : more) text += "\r\n" + line;
+  return text + "\r\nEND:VEVENT";
+}
+
+SlotTexts slots(std::initializer_list<std::string> texts) {
+  SlotTexts result{};
+  std::size_t i = 0;
+  for (const std::string& text : texts) result[i++] = text;
+  return result;
+}
+
+struct Entry {
+  std::string time;
+  std::string activity;
+  bool operator==(const Entry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Entry& e) { return out << "[" << e.time << "|" << e.activity << "]"; }
+
+std::vector<Entry> entries(const PlannerDay& day) {
+  std::vector<Entry> list;
+  for (int slot = 0; slot < planner::kSlotCount; ++slot) {
+    if (!day.times[slot].empty() || !day.activities[slot].empty()) list.push_back({day.times[slot], day.activities[slot]});
+  }
+  return list;
+}
+
+class CalendarFileTest : public ::testing::Test {
+ protected:
+  std::string file(const std::string& text, const std::string& name = "in.ics") {
+    std::ofstream(dir.path() / name, std::ios::binary) << text;
+    return (dir.path() / name).string();
+  }
+  ImportPlan plan(const std::string& text, int year = 2026) {
+    const planner::FoundCalendar found = planner::readCalendarFile(file(text), year, year + 1);
+    EXPECT_EQ(found.problem, "");
+    return ImportPlan(found, year);
+  }
+  std::vector<Entry> storedDay(const CalendarDate& date) {
+    const auto day = planner::readDay(date);
+    return day ? entries(*day) : std::vector<Entry>{};
+  }
+  // Temporary files left in the data folder.
+  int leftovers() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      count += entry.path().filename().string().ends_with(".saving") ? 1 : 0;
+    }
+    return count;
+  }
+  std::vector<std::string> reasons(const ImportPlan& p) {
+    std::vector<std::string> list;
+    for (const auto& s : p.skipped()) list.push_back(s.summary + ": " + s.reason);
+    return list;
+  }
+
+  TempDataDir dir;
+  LocalZone zone{kBerlin};
+};
+
+// ---- texts ----
+
+TEST(PlannerTimeTest, readsTheTimeTextsPeopleType) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"9", 9 * 60},         {"9:30", 9 * 60 + 30},  {"9:30 AM", 9 * 60 + 30}, {"9.30am", 9 * 60 + 30},
+      {"930", 9 * 60 + 30},  {"14:05", 14 * 60 + 5}, {"1400", 14 * 60},        {"noon", 12 * 60},
+      {"Midnight", 0},       {"12 AM", 0},           {"12:15 p.m.", 12 * 60 + 15},
+      {"3", 15 * 60},        {"3:30", 15 * 60 + 30}, {"07:00", 7 * 60},        {"8 pm", 20 * 60},
+      {"", std::nullopt},    {"Lunch", std::nullopt}, {"25:00", std::nullopt}, {"9:75", std::nullopt},
+      {"13 PM", std::nullopt}, {"9:3", std::nullopt}, {"12345", std::nullopt},
+  };
+  for (const auto& [text, minutes] : cases) EXPECT_EQ(planner::minutesFromTimeText(text), minutes) << text;
+  EXPECT_EQ(planner::timeTextFromMinutes(0), "12:00 AM");
+  EXPECT_EQ(planner::timeTextFromMinutes(12 * 60 + 30), "12:30 PM");
+  EXPECT_EQ(planner::timeTextFromMinutes(9 * 60 + 5), "9:05 AM");
+}
+
+TEST(EntryTextTest, foldsWhatTheYearFileCannotHoldAndCutsAtAWord) {
+  const std::vector<std::pair<std::string, std::string>> folds = {
+      {"Café Müller – Crème brûlée", "Café Müller – Crème brûlée"},  // all in the code page
+      {"Łódź trip, ŐZ", "Lódz trip, OZ"},
+      {"Party \xF0\x9F\x8E\x89 at Σ", "Party ? at ?"},
+      {"  two\r\nlines\tand\xE2\x80\x83space  ", "two lines and space"},
+      {"caf\xE9 (Latin-1 bytes)", "café (Latin-1 bytes)"},
+  };
+  for (const auto& [in, out] : folds) EXPECT_EQ(planner::foldForYearFile(in), out) << in;
+
+  EXPECT_EQ(planner::cutAtWord("Short enough", 45), "Short enough");
+  EXPECT_EQ(planner::cutAtWord("Parents evening at school with the new class teacher", 45),
+            "Parents evening at school with the new...");
+  EXPECT_EQ(planner::cutAtWord("Supercalifragilisticexpialidocious-and-more-and-more", 20), "Supercalifragilis...");
+  EXPECT_EQ(planner::cutAtWord("Zähne, Röntgen, Reinigung", 20), "Zähne, Röntgen...");
+}
+
+// ---- the year file in one piece ----
+
+TEST_F(CalendarFileTest, yearImageStoresADayByteForByteAsTheDayPageDoes) {
+  const SlotTexts times = slots({"9:00 AM", "", "Lunch"});
+  const SlotTexts activities = slots({"Dentist, Dr. Müller", "Call Ann", "with Bea"});
+  ASSERT_TRUE(planner::writeDay({2030, 3, 5}, times, activities));
+  auto image = planner::YearImage::load(2031);
+  ASSERT_TRUE(image);
+  image->setDay(3, 5, times, activities);
+  ASSERT_TRUE(image->save());
+  EXPECT_EQ(dir.bytesOf(" 2031.Cal"), dir.bytesOf(" 2030.Cal"));
+  EXPECT_EQ(leftovers(), 0);
+}
+
+// ---- import fixtures ----
+
+const std::string kNewYorkZone =
+    "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"
+    "BEGIN:STANDARD\r\nDTSTART:19701101T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\n"
+    "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nTZNAME:EST\r\nEND:STANDARD\r\n"
+    "BEGIN:DAYLIGHT\r\nDTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n"
+    "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nTZNAME:EDT\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE";
+
+TEST_F(CalendarFileTest, importsEventsAsCalendarProgramsWriteThem) {
+  ImportPlan p = plan(calendar({
+      kNewYorkZone,
+      // 9:00 in New York (summer time since March 8) is 14:00 in Berlin (winter time until March 29).
+      event("a1", "DTSTART;TZID=America/New_York:20260310T090000", "Call with Grandma\\, Aunt Jo\\; and the kids",
+            {"DTEND;TZID=America/New_York:20260310T100000"}),
+      // A long line folded by the program that wrote it.
+      event("a2", "DTSTART:20260311T083000Z",
+            "Zahnarzt Dr. Müller – Kontrolle und Reinigung der Zähne mit\r\n  Röntgenaufnahme"),
+      event("a3", "DTSTART;VALUE=DATE:20260312", "School closed", {"DTEND;VALUE=DATE:20260313"}),
+      event("a4", "DTSTART;VALUE=DATE:20260330", "Łódź trip", {"DTEND;VALUE=DATE:20260402"}),
+      event("a5", "DTSTART:20260313T180000", "Floating dinner"),
+  }));
+  EXPECT_EQ(p.eventsFound(), 5);
+  EXPECT_TRUE(p.skipped().empty()) << ::testing::PrintToString(reasons(p));
+  ASSERT_TRUE(p.write().complete);
+
+  EXPECT_EQ(storedDay({2026, 3, 10}), (std::vector<Entry>{{"2:00 PM", "Call with Grandma, Aunt Jo; and the kids"}}));
+  EXPECT_EQ(storedDay({2026, 3, 11}), (std::vector<Entry>{{"9:30 AM", "Zahnarzt Dr. Müller – Kontrolle und..."}}));
+  EXPECT_EQ(storedDay({2026, 3, 12}), (std::vector<Entry>{{"", "School closed"}}));
+  EXPECT_EQ(storedDay({2026, 3, 13}), (std::vector<Entry>{{"6:00 PM", "Floating dinner"}}));
+  for (const CalendarDate date : {CalendarDate{2026, 3, 30}, CalendarDate{2026, 3, 31}, CalendarDate{2026, 4, 1}}) {
+    EXPECT_EQ(storedDay(date), (std::vector<Entry>{{"", "Lódz trip"}})) << date.day;
+  }
+  EXPECT_TRUE(storedDay({2026, 4, 2}).empty());
+}
+
+TEST_F(CalendarFileTest, expandsRepeatingEventsOverTheShownYearAndTheNext) {
+  ImportPlan p = plan(calendar({
+      // Weekly until February 2, without January 19, and February 2 moved to the 3rd.
+      event("piano", "DTSTART;TZID=Europe/Berlin:20260105T160000", "Piano lesson",
+            {"RRULE:FREQ=WEEKLY;UNTIL=20260202T150000Z", "EXDATE;TZID=Europe/Berlin:20260119T160000"}),
+      event("piano", "DTSTART;TZID=Europe/Berlin:20260203T170000", "Piano lesson (moved)",
+            {"RECURRENCE-ID;TZID=Europe/Berlin:20260202T160000"}),
+      event("rent", "DTSTART;VALUE=DATE:20261115", "Pay rent", {"RRULE:FREQ=MONTHLY;COUNT=4"}),
+      event("ann", "DTSTART;VALUE=DATE:19800704", "Ann's birthday", {"RRULE:FREQ=YEARLY"}),
+      event("gone", "DTSTART:20260320T100000Z", "Cancelled meeting", {"STATUS:CANCELLED"}),
+      event("old", "DTSTART:20240320T100000Z", "Long ago"),
+  }));
+  std::vector<CalendarDate> piano;
+  std::vector<CalendarDate> rent;
+  std::vector<CalendarDate> birthday;
+  for (const auto& entry : p.added()) {
+    if (entry.activity == "Piano lesson") piano.push_back(entry.date);
+    if (entry.activity == "Pay rent") rent.push_back(entry.date);
+    if (entry.activity == "Ann's birthday") birthday.push_back(entry.date);
+  }
+  EXPECT_EQ(piano, (std::vector<CalendarDate>{{2026, 1, 5}, {2026, 1, 12}, {2026, 1, 26}}));
+  EXPECT_EQ(rent, (std::vector<CalendarDate>{{2026, 11, 15}, {2026, 12, 15}, {2027, 1, 15}, {2027, 2, 15}}));
+  EXPECT_EQ(birthday, (std::vector<CalendarDate>{{2026, 7, 4}, {2027, 7, 4}}));
+  ASSERT_EQ(p.repeating().size(), 3u);
+  EXPECT_EQ(p.repeating()[0].repeats, "every week, until February 2, 2026");
+  EXPECT_EQ(p.repeating()[1].repeats, "every month, 4 times");
+  EXPECT_EQ(p.repeating()[2].dates, 2);
+  EXPECT_EQ(reasons(p), (std::vector<std::string>{"Cancelled meeting: cancelled", "Long ago: outside 2026 and 2027"}));
+
+  ASSERT_TRUE(p.write().complete);
+  EXPECT_EQ(storedDay({2026, 2, 3}), (std::vector<Entry>{{"5:00 PM", "Piano lesson (moved)"}}));
+  EXPECT_EQ(storedDay({2026, 1, 12}), (std::vector<Entry>{{"4:00 PM", "Piano lesson"}}));
+  EXPECT_TRUE(storedDay({2026, 2, 2}).empty());
+  EXPECT_TRUE(storedDay({2026, 1, 19}).empty());
+}
+
+TEST_F(CalendarFileTest, placesEntriesInTimeOrderWithTheDaysOwnAndSkipsWhatIsAlreadyThere) {
+  ASSERT_TRUE(planner::writeDay({2026, 5, 4}, slots({"9:00 AM", "2:00 PM"}), slots({"Work", "Gym"})));
+  SlotTexts gapTimes{};
+  SlotTexts gapActivities{};
+  gapTimes[0] = "9";
+  gapActivities[0] = "Work";
+  gapTimes[7] = "3:00 PM";
+  gapActivities[7] = "Tea";
+  ASSERT_TRUE(planner::writeDay({2026, 5, 5}, gapTimes, gapActivities));
+  const std::string text = calendar({
+      event("1", "DTSTART:20260504T110000", "Dentist"),
+      event("2", "DTSTART:20260504T080000", "Run"),
+      event("3", "DTSTART;VALUE=DATE:20260504", "Holiday"),
+      event("4", "DTSTART:20260504T090000", "Work"),  // already there
+      event("5", "DTSTART:20260505T100000", "Call"),
+  });
+  ImportPlan first = plan(text);
+  EXPECT_EQ(reasons(first), (std::vector<std::string>{"Work: already in the planner"}));
+  ASSERT_TRUE(first.write().complete);
+  EXPECT_EQ(storedDay({2026, 5, 4}), (std::vector<Entry>{{"8:00 AM", "Run"},
+                                                          {"9:00 AM", "Work"},
+                                                          {"11:00 AM", "Dentist"},
+                                                          {"2:00 PM", "Gym"},
+                                                          {"", "Holiday"}}));
+  // A free slot between the entries around it is used; nothing moves.
+  const auto may5 = planner::readDay({2026, 5, 5});
+  EXPECT_EQ(may5->times[1], "10:00 AM");
+  EXPECT_EQ(may5->activities[7], "Tea");
+
+  // The same file again adds nothing.
+  const ImportPlan again = plan(text);
+  EXPECT_TRUE(again.added().empty());
+  EXPECT_EQ(again.skipped().size(), 5u);
+}
+
+TEST_F(CalendarFileTest, fiveHundredEventsAreAllPlacedAndAFullDayTakesNoMore) {
+  std::string events;
+  for (int i = 0; i < 500; ++i) {
+    const int dayOfYear = i / 2;  // two events a day from January 1
+    std::tm date{};
+    date.tm_year = 126;
+    date.tm_mday = 1 + dayOfYear;
+    date.tm_hour = 12;
+    std::mktime(&date);
+    char start[64];
+    std::snprintf(start, sizeof start, "DTSTART:%04d%02d%02dT%02d0000", date.tm_year + 1900, date.tm_mon + 1,
+                  date.tm_mday, 8 + i % 2 * 5);
+    events += event("e" + std::to_string(i), start, "Event " + std::to_string(i)) + "\r\n";
+  }
+  for (int i = 0; i < 15; ++i) events += event("f" + std::to_string(i), "DTSTART;VALUE=DATE:20271224", "Guest " + std::to_string(i)) + "\r\n";
+  events.resize(events.size() - 2);
+  ImportPlan p = plan(calendar({events}));
+  EXPECT_EQ(p.eventsFound(), 515);
+  EXPECT_EQ(p.added().size(), 514u);
+  EXPECT_EQ(reasons(p), (std::vector<std::string>{"Guest 14: day already full"}));
+  ASSERT_TRUE(p.write().complete);
+  EXPECT_EQ(storedDay({2026, 9, 7}), (std::vector<Entry>{{"8:00 AM", "Event 498"}, {"1:00 PM", "Event 499"}}));
+  EXPECT_EQ(storedDay({2027, 12, 24}).size(), 14u);
+}
+
+// ---- bad files ----
+
+TEST_F(CalendarFileTest, aFileThatCannotBeReadIsNamedAndNothingIsWritten) {
+  const std::string good = calendar({event("1", "DTSTART:20260310T090000Z", "Dentist")});
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "the file is empty"},
+      {"\r\n  \r\n", "the file is empty"},
+      {"Hello, this is a letter.\r\n", "it is not a calendar file"},
+      {"\x89PNG\r\n\x1a\n" + std::string(10, '\0'), "it is not a calendar file"},
+      {good.substr(0, good.size() / 2), "the file is cut short"},
+      {"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20260310T090000Z\r\nEND:VCALENDAR\r\n", "its parts do not open and close"},
+  };
+  for (const auto& [text, problem] : cases) {
+    const planner::FoundCalendar found = planner::readCalendarFile(file(text), 2026, 2027);
+    EXPECT_NE(found.problem.find(problem), std::string::npos) << found.problem;
+  }
+  const std::string huge = file("BEGIN:VCALENDAR\r\n", "huge.ics");
+  std::filesystem::resize_file(huge, 50u * 1024 * 1024);
+  EXPECT_EQ(planner::readCalendarFile(huge, 2026, 2027).problem,
+            "it is too large for a calendar file (50.0 MB; the planner reads files of up to 16.0 MB)");
+  EXPECT_EQ(planner::readCalendarFile((dir.path() / "missing.ics").string(), 2026, 2027).problem,
+            "the file cannot be found");
+
+  // Through the command: the message names the file and the problem, and no year file appears.
+  struct RefusingDesk : planner::CalendarFileDesk {
+    std::string path;
+    bool previewed = false;
+    std::optional<planner::ExportRange> chooseExportRange(const CalendarDate&, bool) override { return {}; }
+    std::optional<std::string> chooseFileToWrite(const std::string&) override { return {}; }
+    std::optional<std::string> chooseFileToRead() override { return path; }
+    bool confirmImport(const ImportPlan&, const std::string&) override { return previewed = true; }
+  } desk;
+  desk.path = file(good.substr(0, 60), "cut.ics");
+  testing_support::FakeServices services;
+  planner::importFromCalendarFile(services, desk, 2026);
+  EXPECT_FALSE(desk.previewed);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Import from Calendar File");
+  EXPECT_EQ(services.messages[0].text.rfind("The file cut.ics cannot be imported: the file is cut short", 0), 0u)
+      << services.messages[0].text;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / " 2026.Cal"));
+}
+
+TEST_F(CalendarFileTest, damagedEventsAreListedAsSkippedAndTheRestIsPlaced) {
+  ImportPlan p = plan(calendar({
+      event("1", "DTSTART:20260310T090000Z", "Good one"),
+      event("2", "DTSTART:20260311T090000Z", "Broken line", {"this line has lost its name"}),
+      event("3", "DTSTART;TZID=Mars/Olympus_Mons:20260312T090000", "On Mars"),
+      event("4", "DTSTART:2026031", "Bad start"),
+      event("5", "DTSTART:20260314T090000Z", "Bad rule", {"RRULE:FREQ=WEEKLY;COUNT=x"}),
+      event("6", "DTSTART:20260315T090000Z", "Hourly", {"RRULE:FREQ=HOURLY;COUNT=5"}),
+  }));
+  ASSERT_EQ(p.added().size(), 1u);
+  EXPECT_EQ(p.added()[0].activity, "Good one");
+  const auto skipped = reasons(p);
+  ASSERT_EQ(skipped.size(), 5u);
+  EXPECT_EQ(skipped[0].rfind("Broken line: damaged lines in the file (", 0), 0u) << skipped[0];
+  EXPECT_EQ(skipped[1], "On Mars: unknown time zone \"Mars/Olympus_Mons\"");
+  EXPECT_EQ(skipped[2].rfind("Bad start: damaged lines", 0), 0u) << skipped[2];
+  EXPECT_EQ(skipped[3].rfind("Bad rule: damaged lines", 0), 0u) << skipped[3];
+  EXPECT_EQ(skipped[4], "Hourly: it repeats more than once a day");
+}
+
+// ---- writing the import ----
+
+// Writes past `bytes` into any file fail (as on a full disk), for as long as it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
+
+TEST_F(CalendarFileTest, aWriteThatFailsPartWayNamesTheDaysWrittenAndLeavesTheRestWhole) {
+  ASSERT_TRUE(planner::writeDay({2027, 1, 1}, slots({"9:00 AM"}), slots({"New Year walk"})));
+  const std::string before2027 = dir.bytesOf(" 2027.Cal");
+  ImportPlan p = plan(calendar({
+      event("1", "DTSTART:20260105T090000", "Early in 2026"),
+      event("2", "DTSTART:20271220T090000", "Late in 2027"),
+  }));
+  ImportPlan::Outcome outcome;
+  {
+    // The 2026 file (up to January 9) fits; the 2027 file must grow to December and cannot.
+    FileSizeLimit limit(100 * planner::kRecordLength);
+    outcome = p.write();
+  }
+  EXPECT_FALSE(outcome.complete);
+  EXPECT_EQ(outcome.daysWritten, (std::vector<CalendarDate>{{2026, 1, 5}}));
+  EXPECT_EQ(outcome.daysNotWritten, (std::vector<CalendarDate>{{2027, 12, 20}}));
+  EXPECT_EQ(storedDay({2026, 1, 5}), (std::vector<Entry>{{"9:00 AM", "Early in 2026"}}));
+  EXPECT_EQ(dir.bytesOf(" 2027.Cal"), before2027);
+  EXPECT_EQ(leftovers(), 0);
+  const std::string summary = planner::importSummary(p, outcome);
+  EXPECT_NE(summary.find("Written: 1 entry on 1 day (January 5, 2026)"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Not written: 1 day (December 20, 2027); those days are as they were"), std::string::npos)
+      << summary;
+}
+
+// ---- export ----
+
+TEST_F(CalendarFileTest, exportWritesTimedAllDayAndStableEvents) {
+  ASSERT_TRUE(planner::writeDay({2026, 3, 5}, slots({"9:30", "Lunch", "", "2 PM"}),
+                                slots({"Dentist, Dr. Müller; room 3", "with Ann", "School trip", ""})));
+  const auto events = planner::eventsToExport({2026, 3, 5}, planner::ExportRange::Day, nullptr);
+  ASSERT_EQ(events.size(), 3u);  // the slot with a time and no activity is not an event
+  const std::string text = planner::writeIcalText(events, 0);
+  EXPECT_NE(text.find("UID:quillora-planner-20260305-01"), std::string::npos);
+  EXPECT_NE(text.find("DTSTART:20260305T083000Z"), std::string::npos) << text;  // 9:30 in Berlin's winter
+  EXPECT_NE(text.find("DTEND:20260305T093000Z"), std::string::npos);
+  EXPECT_NE(text.find("SUMMARY:Dentist\\, Dr. Müller\\; room 3"), std::string::npos);
+  EXPECT_NE(text.find("DTSTART;VALUE=DATE:20260305"), std::string::npos);
+  EXPECT_NE(text.find("SUMMARY:Lunch with Ann"), std::string::npos);
+  EXPECT_NE(text.find("UID:quillora-planner-20260305-03"), std::string::npos);
+
+  EXPECT_EQ(planner::eventsToExport({2026, 3, 9}, planner::ExportRange::Month, nullptr).size(), 3u);
+  EXPECT_EQ(planner::eventsToExport({2026, 4, 9}, planner::ExportRange::Month, nullptr).size(), 0u);
+
+  // A folder that cannot be written is reported, and nothing is left behind.
+  struct ExportDesk : planner::CalendarFileDesk {
+    std::string path;
+    std::optional<planner::ExportRange> chooseExportRange(const CalendarDate&, bool) override {
+      return planner::ExportRange::Year;
+    }
+    std::optional<std::string> chooseFileToWrite(const std::string&) override { return path; }
+    std::optional<std::string> chooseFileToRead() override { return {}; }
+    bool confirmImport(const ImportPlan&, const std::string&) override { return false; }
+    void fileUsed(const std::string& used) override { folders.push_back(used); }
+    std::vector<std::string> folders;  // what the next file dialog may start in
+  } desk;
+  desk.path = (dir.path() / "no such folder" / "planner.ics").string();
+  testing_support::FakeServices services;
+  planner::exportToCalendarFile(services, desk, {2026, 3, 5});
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text.rfind("The calendar file could not be written: " + desk.path, 0), 0u)
+      << services.messages[0].text;
+  EXPECT_TRUE(desk.folders.empty());
+  desk.path = (dir.path() / "planner.ics").string();
+  planner::exportToCalendarFile(services, desk, {2026, 3, 5});
+  EXPECT_EQ(desk.folders, std::vector<std::string>{desk.path});
+  EXPECT_EQ(services.messages.back().text, "Exported 3 entries of 2026 to planner.ics.");
+  EXPECT_EQ(dir.bytesOf("planner.ics").rfind("BEGIN:VCALENDAR", 0), 0u);
+}
+
+TEST_F(CalendarFileTest, aYearExportedAndImportedIntoAnEmptyFolderGivesTheSameDayPages) {
+  // Hand-made entries on every third day of 2026: times as people type
+  // them, in time order, some all day, one day full.
+  const std::vector<std::pair<std::string, std::string>> pool = {
+      {"8", "Run"},          {"", "Pack lunches"},      {"9:30", "Dentist, Dr. Müller"}, {"noon", "Lunch; Ann"},
+      {"1:15 PM", "Piano"},  {"14:05", "Call school"},  {"5 pm", "Café with Zoë"},      {"", "Birthday card"},
+  };
+  std::map<std::tuple<int, int, int>, std::vector<Entry>> expected;
+  for (int dayOfYear = 0; dayOfYear < 365; dayOfYear += 3) {
+    std::tm date{};
+    date.tm_year = 126;
+    date.tm_mday = 1 + dayOfYear;
+    date.tm_hour = 12;
+    std::mktime(&date);
+    const int count = dayOfYear == 63 ? planner::kSlotCount : 1 + dayOfYear % static_cast<int>(pool.size());
+    SlotTexts times{};
+    SlotTexts activities{};
+    std::vector<Entry> imported;
+    for (int slot = 0; slot < count; ++slot) {
+      if (count == planner::kSlotCount) {
+        // The full day: 24-hour times every 45 minutes from 08:00.
+        const int minutes = 8 * 60 + slot * 45;
+        char typed[16];
+        std::snprintf(typed, sizeof typed, "%02d:%02d", minutes / 60, minutes % 60);
+        times[slot] = typed;
+        activities[slot] = "Meeting " + std::to_string(slot + 1);
+      } else {
+        times[slot] = pool[static_cast<std::size_t>(slot)].first;
+        activities[slot] = pool[static_cast<std::size_t>(slot)].second;
+      }
+      const auto minutes = planner::minutesFromTimeText(times[slot]);
+      imported.push_back({minutes ? planner::timeTextFromMinutes(*minutes) : "", activities[slot]});
+    }
+    const CalendarDate when{date.tm_year + 1900, date.tm_mon + 1, date.tm_mday};
+    ASSERT_TRUE(planner::writeDay(when, times, activities));
+    expected[{when.year, when.month, when.day}] = imported;
+  }
+  const auto events = planner::eventsToExport({2026, 6, 1}, planner::ExportRange::Year, nullptr);
+  const std::string exported = planner::writeIcalText(events, 0);
+
+  TempDataDir empty;
+  std::ofstream(empty.path() / "year.ics", std::ios::binary) << exported;
+  const planner::FoundCalendar found = planner::readCalendarFile((empty.path() / "year.ics").string(), 2026, 2027);
+  ASSERT_EQ(found.problem, "");
+  ImportPlan p(found, 2026);
+  EXPECT_TRUE(p.skipped().empty()) << ::testing::PrintToString(reasons(p));
+  ASSERT_TRUE(p.write().complete);
+  for (const auto& [date, want] : expected) {
+    const auto& [year, month, day] = date;
+    EXPECT_EQ(storedDay({year, month, day}), want) << month << "/" << day;
+  }
+}
+
+}  // namespace
