@@ -12,6 +12,7 @@
 
 #include "activities/planner/ReminderPanel.h"
 #include "app/AboutDialog.h"
+#include "app/ClosedWindowMemory.h"
 #include "app/LaunchTable.h"
 #include "core/OpenDataFile.h"
 #include "core/PanelColorPrompt.h"
@@ -457,7 +458,10 @@ void MainWindow::clickButton(int index) {
 
 void MainWindow::launch(const LaunchRow& row) {
   switch (row.action) {
-    case LaunchAction::ChooseBackgroundColor: chooseBackgroundColor(); return;
+    case LaunchAction::ChooseBackgroundColor:
+      chooseBackgroundColor();
+      releaseClosedWindowMemory();
+      return;
     case LaunchAction::Exit: close(); return;
     case LaunchAction::OpenWindow: break;
   }
@@ -465,7 +469,8 @@ void MainWindow::launch(const LaunchRow& row) {
   titlePanel_->hide();
   hideCaptionAndStopTimer();
   context_.services.setPointer(core::Pointer::Busy);
-  row.opener(context_);
+  row.opener(context_);  // returns once the window has closed
+  releaseClosedWindowMemory();
   onActivated();
 }
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -242,6 +243,22 @@ TEST_F(MainWindowTest, CancelAtTheQuestionOrTheColourDialogChangesNothing) {
   EXPECT_EQ(services.colorDialogStarts.size(), 1u);
   EXPECT_EQ(state.mainBackColor, core::kPureBlue);
   EXPECT_EQ(dir.bytesOf("HINV3.Fil"), "");  // read, never written
+}
+
+TEST_F(MainWindowTest, AWindowFromTheBarLeavesNothingInThePixmapCacheOnceClosed) {
+  auto w = start();
+  // Stands for the faces the style drew for the window and cached.
+  QPixmap face(64, 64);
+  face.fill(Qt::red);
+  const QString key = "face drawn for the window";
+  services.answers = {Answer::Yes};  // on to the colour dialog, which is cancelled
+  const int backgroundColorButton = 10;
+  ASSERT_EQ(app::launchTable()[backgroundColorButton].action, app::LaunchAction::ChooseBackgroundColor);
+  QPixmapCache::insert(key, face);
+  w->clickButton(backgroundColorButton);
+  EXPECT_EQ(services.colorDialogStarts.size(), 1u);
+  QPixmap left;
+  EXPECT_FALSE(QPixmapCache::find(key, &left));
 }
 
 // What the start-up makes of records a user or a damaged disk left behind.

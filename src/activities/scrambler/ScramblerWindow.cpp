@@ -1,6 +1,7 @@
 #include "activities/scrambler/ScramblerWindow.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -359,10 +360,12 @@ void ScramblerWindow::connectControls() {
 
 void ScramblerWindow::loadPicture() {
   // One of the two background pictures, each with chance one half; a
-  // missing or unreadable file leaves the panel's plain colour.
+  // missing or unreadable file leaves the panel's plain colour. Read as an
+  // image: QPixmap::load would also keep the 1.2 MB picture in the program-wide
+  // pixmap cache after the window has closed.
   const char* name = core::randomFrom1To(context().services, 2) == 1 ? "Ap1.bmp" : "hmm.bmp";
-  QPixmap picture;
-  if (picture.load(QString::fromLatin1(name))) backgroundPicture_->setPixmap(picture);
+  QImage picture;
+  if (picture.load(QString::fromLatin1(name))) backgroundPicture_->setPixmap(QPixmap::fromImage(std::move(picture)));
 }
 
 void ScramblerWindow::applyFixedColors() {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "FakeServices.h"
@@ -303,6 +304,18 @@ TEST_F(ScramblerWindowTest, PanelPictureIsLoadedWhenPresentAndSkippedWhenMissing
   {
     auto w = open();
     EXPECT_FALSE(child<QLabel>(*w, names::kBackgroundPicture)->pixmap().isNull());
+  }
+  // A new picture of the same size and time is shown as it is now: no copy
+  // of the last one is kept (and held in memory) once its window has closed.
+  const std::filesystem::path file = dir.path() / "Ap1.bmp";
+  const auto written = std::filesystem::last_write_time(file);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "BMP"));
+  std::filesystem::last_write_time(file, written);
+  services.randomValues = {0.2};
+  {
+    auto w = open();
+    EXPECT_EQ(child<QLabel>(*w, names::kBackgroundPicture)->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
   }
   services.randomValues = {0.7};  // hmm.bmp, not there
   auto w = open();
