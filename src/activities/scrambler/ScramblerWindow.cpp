@@ -248,7 +248,7 @@ void ScramblerWindow::createAttemptArea() {
   smile_ = new QLabel(smileFrame_);
   smile_->setObjectName(names::kSmile);
   smile_->setGeometry(2, 2, 32, 32);
-  smile_->setPixmap(smilingFace());
+  smile_->setPixmap(smilingFace(devicePixelRatioF()));
   smileFrame_->hide();
 
   gaugeBox_ = panel(contentPanel_, names::kGaugeBox, QRect(512, kGuideBoxTop, 118, 96));
