@@ -13,9 +13,15 @@ namespace core {
 inline constexpr std::array<int, 5> kDisplaySizes = {100, 125, 150, 175, 200};
 inline constexpr int kNormalDisplaySize = 100;
 
-// The largest activity window, frame included, in twips at 100 %.
-inline constexpr int kLargestWindowWidth = 9945;
-inline constexpr int kLargestWindowHeight = 7590;
+// The largest window the program shows, frame included, in twips at 100 %:
+// the Birthyear Information panel (880 pixels wide) and The Daily Planner's
+// panel under its menu bar (585 pixels high), with room for a desktop's
+// window frame (10 pixels across, 40 down). The window tests check every
+// window against it at each larger size.
+inline constexpr int kLargestWindowWidth = 890 * 15;
+inline constexpr int kLargestWindowHeight = 625 * 15;
+inline constexpr int kWindowFrameWidth = 10;   // pixels
+inline constexpr int kWindowFrameHeight = 40;  // pixels
 
 // One of the offered sizes written as its number ("150"); nothing otherwise.
 std::optional<int> displaySizeFromText(std::string_view text);

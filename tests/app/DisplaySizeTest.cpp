@@ -36,7 +36,7 @@ const QStringList kCaptions = {"&100 %", "12&5 %", "1&50 %", "1&75 %", "&200 %"}
 class DisplaySizeMenuTest : public ::testing::Test {
  protected:
   // `screen`: the available area in pixels as the running size measures it.
-  std::unique_ptr<app::MainWindow> start(int runningPercent, QRect screen = QRect(0, 0, 1920, 1050)) {
+  std::unique_ptr<app::MainWindow> start(int runningPercent, QRect screen = QRect(0, 0, 2560, 1400)) {
     app::DisplaySizeSession session{runningPercent, [this] {
                                       ++restarts;
                                       savedWhenRestarted = core::readSettingText(SettingRole::DisplaySize);
@@ -58,7 +58,7 @@ class DisplaySizeMenuTest : public ::testing::Test {
 };
 
 TEST_F(DisplaySizeMenuTest, SitsUnderTheDisplayModesWithTheRunningSizeChecked) {
-  auto w = start(150, QRect(0, 0, 1280, 700));
+  auto w = start(150, QRect(0, 0, 1280, 800));
   auto* display = w->findChild<QMenu*>("mnuDisplaySize");
   ASSERT_NE(display, nullptr);
   QList<QAction*> modes = display->parentWidget()->actions();
@@ -97,13 +97,14 @@ TEST_P(DisplaySizeScreenTest, DisablesWhatTheScreenCannotHoldAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, DisplaySizeScreenTest,
-    ::testing::Values(ScreenCase{"LargeScreen", 100, QRect(0, 0, 1920, 1050), 200},
-                      ScreenCase{"Xga", 100, QRect(0, 0, 1024, 768), 150},
-                      ScreenCase{"XgaWithAPanel", 100, QRect(0, 0, 1024, 738), 125},
-                      // 1920 x 1050 seen at 150 %: the same screen, so every size.
-                      ScreenCase{"LargeScreenAt150", 150, QRect(0, 0, 1280, 700), 200},
-                      // 1024 x 768 seen at 125 %.
-                      ScreenCase{"XgaAt125", 125, QRect(0, 0, 819, 614), 150},
+    ::testing::Values(ScreenCase{"FullHdWithAPanel", 100, QRect(0, 0, 1920, 1050), 150},
+                      ScreenCase{"Wuxga", 100, QRect(0, 0, 1920, 1200), 175},
+                      ScreenCase{"Qhd", 100, QRect(0, 0, 2560, 1400), 200},
+                      ScreenCase{"Xga", 100, QRect(0, 0, 1024, 768), 100},
+                      // 1920 x 1050 seen at 150 %: the same screen, the same sizes.
+                      ScreenCase{"FullHdAt150", 150, QRect(0, 0, 1280, 700), 150},
+                      // 2560 x 1400 seen at 200 %.
+                      ScreenCase{"QhdAt200", 200, QRect(0, 0, 1280, 700), 200},
                       ScreenCase{"TooSmallForAHundred", 100, QRect(0, 0, 640, 480), 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -237,10 +238,10 @@ TEST(DisplaySizeStartTest, TheSavedSizeIsReadWithoutCreatingAFile) {
 }
 
 TEST(DisplaySizeStartTest, TheLargestSizeIsMeasuredAtTheRunningSize) {
-  // 1024 x 768 holds 150 %; at 150 % it measures 682 x 512.
-  EXPECT_EQ(app::largestDisplaySizeFor(QRect(0, 0, 1024, 768), 100, 200), 150);
-  EXPECT_EQ(app::largestDisplaySizeFor(QRect(0, 0, 682, 512), 150, 200), 150);
-  EXPECT_EQ(app::largestDisplaySizeFor(QRect(0, 0, 682, 512), 150, 125), 125);
+  // 1920 x 1050 holds 150 %; at 150 % it measures 1280 x 700.
+  EXPECT_EQ(app::largestDisplaySizeFor(QRect(0, 0, 1920, 1050), 100, 200), 150);
+  EXPECT_EQ(app::largestDisplaySizeFor(QRect(0, 0, 1280, 700), 150, 200), 150);
+  EXPECT_EQ(app::largestDisplaySizeFor(QRect(0, 0, 1280, 700), 150, 125), 125);
   EXPECT_EQ(app::largestDisplaySizeFor(QRect(0, 0, 400, 300), 200, 200), 100);
 }
 

@@ -25,23 +25,24 @@ TEST_P(DisplaySizeFitTest, OffersEverySizeUpToTheLargestThatFits) {
   EXPECT_EQ(core::largestFittingDisplaySize(200, c.widthPx * 15, c.heightPx * 15), std::max(c.largestOffered, 100));
 }
 
-// The largest window is 663 x 506 pixels at 100 %.
+// The largest window is 890 x 625 pixels at 100 %, frame included.
 INSTANTIATE_TEST_SUITE_P(
     Screens, DisplaySizeFitTest,
-    ::testing::Values(FitCase{"FullHd", 1920, 1050, 200},
-                      FitCase{"FullHdHeightJustFor200", 1326, 1012, 200},
-                      FitCase{"OnePixelShortOf200", 1326, 1011, 175},
-                      FitCase{"Xga", 1024, 768, 150},
-                      FitCase{"XgaWithAPanel", 1024, 738, 125},
-                      FitCase{"WideButLow", 3000, 640, 125},
-                      FitCase{"ExactlyTheWindow", 663, 506, 100},
+    ::testing::Values(FitCase{"Qhd", 2560, 1400, 200},
+                      FitCase{"JustFor200", 1780, 1250, 200},
+                      FitCase{"OnePixelShortOf200", 1780, 1249, 175},
+                      FitCase{"Wuxga", 1920, 1200, 175},
+                      FitCase{"FullHdWithAPanel", 1920, 1050, 150},
+                      FitCase{"WideButLow", 3000, 800, 125},
+                      FitCase{"Xga", 1024, 768, 100},
+                      FitCase{"ExactlyTheWindow", 890, 625, 100},
                       FitCase{"TooSmallEvenForAHundred", 640, 480, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplaySizeTest, FallsBackOnlyDownwards) {
-  // 1024 x 768 holds 150 % at most.
-  EXPECT_EQ(core::largestFittingDisplaySize(125, 1024 * 15, 768 * 15), 125);
-  EXPECT_EQ(core::largestFittingDisplaySize(175, 1024 * 15, 768 * 15), 150);
+  // 1920 x 1200 holds 175 % at most.
+  EXPECT_EQ(core::largestFittingDisplaySize(125, 1920 * 15, 1200 * 15), 125);
+  EXPECT_EQ(core::largestFittingDisplaySize(200, 1920 * 15, 1200 * 15), 175);
   EXPECT_EQ(core::largestFittingDisplaySize(100, 100 * 15, 100 * 15), 100);
 }
 

@@ -82,8 +82,8 @@ const ControlLayout& controlLayout(int level) {
       {205, 305},        {6, 6, 193, 24},     {6, 34, 193, 90},    {6, 128, 95, 72},    {3, 2, 89, 68},
       {104, 128, 95, 72}, {3, 2, 89, 68},      {6, 204, 193, 36},   {3, 2, 187, 32},     {6, 244, 193, 24},
       {6, 272, 95, 28},   {104, 272, 95, 28},  {104, 128, 95, 72},
-      {QRect{6, 16, 80, 17}, {6, 33, 80, 17}, {6, 50, 80, 17}},
-      {QRect{6, 16, 80, 17}, {6, 33, 80, 17}, {6, 50, 80, 17}}};
+      {QRect{6, 16, 82, 17}, {6, 33, 82, 17}, {6, 50, 82, 17}},
+      {QRect{6, 16, 82, 17}, {6, 33, 82, 17}, {6, 50, 82, 17}}};
   return level == 1 ? level1 : level2;
 }
 
@@ -263,7 +263,7 @@ void MatchingWindow::createOptions() {
   playersFrame_ = framed("Number of &Players", playersPanel_, names::kPlayersFrame, at.playersFrame);
   for (int i = 0; i < 4; ++i) {
     auto* option = new shell::Option3D(QString::number(i + 1), playersFrame_, shell::arrayName(names::kPlayersOption, i));
-    option->setGeometry(12 + 44 * i, at.playersFrame.height() - 23, 40, 20);
+    option->setGeometry(12 + 44 * i, at.playersFrame.height() - 23, 39, 20);
     playerChoices_->add(i, option, nullptr);
     playerOptions_[i] = option;
   }
