@@ -35,6 +35,9 @@
 #                 prepared: an everyday start instead of the first one
 #   --floor-fill  the floor window covers the screen like quillora's does
 #                 (to tell the cost of a screen-sized window from the rest)
+#   --display-size N  quillora at the display size N % (125, 150, 175, 200)
+#                 against quillora at 100 % in place of the bare window, with
+#                 a start-up target of 1.1
 #   --screen WxHxD  the X screen (default 1920x1080x24)
 #   --raw FILE    also keep the raw key=value results there
 # Exit status: 0 when every target is met, 1 when one is missed, 2 on errors.
@@ -42,7 +45,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${QUILLORA_BUILD:-$here/../build}
-runs=9 warmup=1 warm_data=0 files=0 screen=1920x1080x24 raw_keep="" floor_args=()
+runs=9 warmup=1 warm_data=0 files=0 screen=1920x1080x24 raw_keep="" floor_args=() display_size=""
 while [[ $# -gt 0 ]]; do
   case $1 in
     --build) build=$2; shift 2 ;;
@@ -52,6 +55,7 @@ while [[ $# -gt 0 ]]; do
     --floor-fill) floor_args=(--fill-screen); shift ;;
     --files) files=1; shift ;;
     --screen) screen=$2; shift 2 ;;
+    --display-size) display_size=$2; shift 2 ;;
     --raw) raw_keep=$2; shift 2 ;;
     -h|--help) sed -n '2,40p' "$0"; exit 0 ;;
     *) echo "startup.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
@@ -65,6 +69,12 @@ for f in "$quillora" "$floor" "$startwatch"; do
   [[ -x $f ]] || { echo "startup.sh: $f is missing; build the targets quillora quillora_floor startwatch" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "startup.sh: Xvfb is not installed" >&2; exit 2; }
+# With a display size, quillora at 100 % stands where the bare window does:
+# the figures then tell what the larger size costs.
+quillora_args=() time_target=1.3
+if [[ -n $display_size ]]; then
+  floor=$quillora floor_args=(--display-size 100) quillora_args=(--display-size "$display_size") time_target=1.1
+fi
 
 work=$(mktemp -d)
 xvfb_pid="" bus_pid=""
@@ -159,20 +169,21 @@ fi
 run_one() {  # kind label command...
   local kind=$1 label=$2; shift 2
   local args=()
-  [[ $label == quillora ]] && args=("${data_args[@]}")
+  [[ $label == quillora || -n $display_size ]] && args=("${data_args[@]}")
   local result
   result=$(measure "${args[@]}" -- "$@") || true
   printf '%s\t%s\t%s\n' "$kind" "$label" "$(tr '\n' '\t' <<<"$result")" >>"$raw"
   echo "  $kind $label: $(grep -E '^(paint_ms|hwm_settled_kb|idle_cpu_ms)=' <<<"$result" | tr '\n' ' ')" >&2
 }
 echo "Display $display, screen $screen; $warmup warm-up and $runs measured runs of each program" >&2
+[[ -z $display_size ]] || echo "floor: quillora at 100 %; quillora: at $display_size %" >&2
 for ((i = 1; i <= warmup; i++)); do
   run_one warmup floor "$floor" "${floor_args[@]}"
-  run_one warmup quillora "$quillora"
+  run_one warmup quillora "$quillora" "${quillora_args[@]}"
 done
 for ((i = 1; i <= runs; i++)); do
   run_one run floor "$floor" "${floor_args[@]}"
-  run_one run quillora "$quillora"
+  run_one run quillora "$quillora" "${quillora_args[@]}"
 done
 [[ -z $raw_keep ]] || cp "$raw" "$raw_keep"
 
@@ -217,7 +228,7 @@ judge() {  # name quillora_value floor_value target
   printf '%-30s %8s x  (target <= %s)  %s\n' "$1" "$ratio" "$4" "$ok"
 }
 echo
-judge "start-up, median paint time" "$(median quillora paint_ms 1)" "$(median floor paint_ms 1)" 1.3
+judge "start-up, median paint time" "$(median quillora paint_ms 1)" "$(median floor paint_ms 1)" "$time_target"
 judge "peak memory, median VmHWM" "$(median quillora hwm_settled_kb 1)" "$(median floor hwm_settled_kb 1)" 1.3
 # Idle: one-second timers cost well under a millisecond a tick; allow 1 % of a core.
 idle=$(median quillora idle_cpu_ms 1)

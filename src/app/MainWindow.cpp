@@ -54,7 +54,7 @@ QString qText(std::string_view text) { return QString::fromUtf8(text.data(), sta
 
 }  // namespace
 
-MainWindow::MainWindow(shell::WindowContext& context, ScreenArea screenArea)
+MainWindow::MainWindow(shell::WindowContext& context, ScreenArea screenArea, DisplaySizeSession displaySize)
     : context_(context), screenArea_(std::move(screenArea)) {
   if (!screenArea_) {
     screenArea_ = [this] { return screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1024, 768); };
@@ -66,7 +66,7 @@ MainWindow::MainWindow(shell::WindowContext& context, ScreenArea screenArea)
   context_.mainWindow = this;
   shell::keepMenuBarsInSystemColors();
 
-  createMenus();
+  createMenus(std::move(displaySize));
   createBar();
   createTitlePanel();
   createCaptionAndHelpers();
@@ -84,7 +84,7 @@ MainWindow::~MainWindow() {
   if (context_.mainWindow == this) context_.mainWindow = nullptr;
 }
 
-void MainWindow::createMenus() {
+void MainWindow::createMenus(DisplaySizeSession displaySize) {
   optionsMenu_ = menuBar()->addMenu("&Options");
   optionsMenu_->setObjectName("mnuOptions");
   QMenu* display = optionsMenu_->addMenu("&Program Display");
@@ -92,6 +92,7 @@ void MainWindow::createMenus() {
   smallerScreenItem_ = display->addAction("&Smaller Screen Display", this, &MainWindow::chooseSmallerScreenDisplay);
   fullScreenItem_->setCheckable(true);
   smallerScreenItem_->setCheckable(true);
+  new DisplaySizeMenu(*display, context_.services, std::move(displaySize), screenArea_, [this] { close(); });
   optionsMenu_->addSeparator();
   removeBarItem_ = optionsMenu_->addAction("&Remove Button Display", this, &MainWindow::removeButtonDisplay);
   restoreBarItem_ = optionsMenu_->addAction("&Restore Button Display", this, &MainWindow::restoreButtonDisplay);

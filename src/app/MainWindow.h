@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/DisplaySizeMenu.h"
 #include "core/BarLayout.h"
 #include "shell/WindowContext.h"
 
@@ -35,7 +36,9 @@ class MainWindow : public QMainWindow {
   // unless a caller (a test) supplies another.
   using ScreenArea = std::function<QRect()>;
 
-  explicit MainWindow(shell::WindowContext& context, ScreenArea screenArea = {});
+  // `displaySize`: the size this process runs at and how it restarts.
+  explicit MainWindow(shell::WindowContext& context, ScreenArea screenArea = {},
+                      DisplaySizeSession displaySize = DisplaySizeSession::ofThisProcess());
   ~MainWindow() override;
 
   // Activation steps; also run after every modal window closes.
@@ -70,7 +73,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void createMenus();
+  void createMenus(DisplaySizeSession displaySize);
   void createBar();
   void createTitlePanel();
   void createCaptionAndHelpers();

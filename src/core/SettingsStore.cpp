@@ -28,6 +28,7 @@ const std::vector<SettingRecord> kSettings = {
     {R::GeneralThoughtsFontBold, "GeneralThoughtsFontBold", "GColor2.Fil", 20, 31, K::Boolean, std::nullopt},
     {R::GeneralThoughtsFontItalic, "GeneralThoughtsFontItalic", "GColor2.Fil", 20, 32, K::Boolean, std::nullopt},
     {R::DisplayMode, "DisplayMode", "GColor3.Fil", 20, 35, K::Text, std::nullopt},
+    {R::DisplaySize, "DisplaySize", "GColor3.Fil", 20, 36, K::Text, std::nullopt},
     {R::CorrectSound, "CorrectSound", "SWR2.BMP", 20, 3, K::Text, std::nullopt},
     {R::IncorrectSound, "IncorrectSound", "SWR2.BMP", 20, 4, K::Text, std::nullopt},
 };

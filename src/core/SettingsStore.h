@@ -34,6 +34,7 @@ enum class SettingRole {
   GeneralThoughtsFontBold,
   GeneralThoughtsFontItalic,
   DisplayMode,
+  DisplaySize,
   CorrectSound,
   IncorrectSound,
 };

@@ -153,7 +153,7 @@ void HelpTextWindow::loadBirthyearPage() {
   }
   // The illustration stays beside the texts it belongs to.
   yearList_->setGeometry(px(1080), tops[1] + px(55), px(1200), px(345));
-  yearCaption_->setGeometry(px(120), tops[1] + px(100), px(900), px(255));
+  yearCaption_->setGeometry(px(120), tops[1] + px(100), px(945), px(255));
   inputEditButton_->setGeometry(px(120), tops[2], px(2460), px(kButtonHeightTwips));
   costChartButton_->setGeometry(px(120), tops[3], px(2460), px(kButtonHeightTwips));
 

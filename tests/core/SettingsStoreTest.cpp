@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TempDataDir.h"
+#include "core/DisplaySize.h"
 #include "core/RecordFile.h"
 #include "core/SettingsStore.h"
 
@@ -147,3 +148,53 @@ TEST_F(SettingsStoreTest, UnreadableSettingsFileGivesFallbacks) {
 }
 
 }  // namespace
+
+// The display size: record 36 of GColor3.Fil, beside the display mode. Only
+// one of the five sizes counts; anything else means 100 %.
+struct DisplaySizeCase {
+  const char* name;
+  std::string recordBytes;  // the whole record as stored, length prefix included
+  int expected;
+};
+
+class DisplaySizeRecordTest : public ::testing::TestWithParam<DisplaySizeCase> {
+ protected:
+  TempDataDir dir;
+};
+
+TEST_P(DisplaySizeRecordTest, ReadsAsOneOfTheSizesOrAHundred) {
+  const auto& c = GetParam();
+  std::string file(35 * 20, '\0');
+  file += c.recordBytes;
+  file.resize(36 * 20, '\0');
+  dir.writeBytes("GColor3.Fil", file);
+  EXPECT_EQ(core::savedDisplaySize(core::readSettingText(SettingRole::DisplaySize)), c.expected);
+}
+
+std::string textRecord(const std::string& text) {
+  return std::string(1, static_cast<char>(text.size())) + '\0' + text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DisplaySizeRecordTest,
+    ::testing::Values(DisplaySizeCase{"NeverWritten", "", 100}, DisplaySizeCase{"Size125", textRecord("125"), 125},
+                      DisplaySizeCase{"Size200TrailingBlanks", textRecord("200  "), 200},
+                      DisplaySizeCase{"Text", textRecord("big"), 100}, DisplaySizeCase{"Zero", textRecord("0"), 100},
+                      DisplaySizeCase{"TooLarge", textRecord("999"), 100},
+                      DisplaySizeCase{"Negative", textRecord("-150"), 100},
+                      DisplaySizeCase{"NotOffered", textRecord("130"), 100},
+                      DisplaySizeCase{"Fraction", textRecord("150.0"), 100},
+                      DisplaySizeCase{"LeadingBlank", textRecord(" 150"), 100},
+                      DisplaySizeCase{"Binary", std::string("\x03\x00\x96\x00\xff", 5), 100},
+                      DisplaySizeCase{"DamagedLength", std::string("\xff\xff" "150", 5), 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, DisplaySizeRoundTripLeavesTheDisplayModeAlone) {
+  core::writeSettingText(SettingRole::DisplayMode, "Yes");
+  for (int size : core::kDisplaySizes) {
+    ASSERT_TRUE(core::writeSettingText(SettingRole::DisplaySize, core::displaySizeText(size)));
+    EXPECT_EQ(core::savedDisplaySize(core::readSettingText(SettingRole::DisplaySize)), size);
+  }
+  EXPECT_EQ(dir.bytesOf("GColor3.Fil").substr(700, 5), textRecord("200"));
+  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "Yes");
+}

@@ -119,11 +119,15 @@ void AttemptBox::paintEvent(QPaintEvent*) {
   }
 }
 
-QPixmap smilingFace() {
-  QPixmap face(32, 32);
+QPixmap smilingFace(qreal pixelRatio) {
+  // Drawn on as many pixels as the screen shows it on, so it stays sharp at
+  // every display size.
+  const int device = qRound(32 * pixelRatio);
+  QPixmap face(device, device);
   face.fill(Qt::transparent);
   QPainter p(&face);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(device / 32.0, device / 32.0);
   p.setPen(QPen(Qt::black, 1.5));
   p.setBrush(QColor(255, 220, 0));
   p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
@@ -133,6 +137,8 @@ QPixmap smilingFace() {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
   p.drawArc(QRectF(8, 8, 16, 15), -20 * 16, -140 * 16);
+  p.end();
+  face.setDevicePixelRatio(pixelRatio);
   return face;
 }
 

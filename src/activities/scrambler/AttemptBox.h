@@ -40,6 +40,6 @@ class AttemptBox : public QWidget {
 };
 
 // The 32 x 32 smiling yellow face shown on a right answer, drawn rather than loaded.
-QPixmap smilingFace();
+QPixmap smilingFace(qreal pixelRatio);
 
 }  // namespace scrambler

@@ -249,7 +249,7 @@ void ScramblerWindow::createAttemptArea() {
   smile_ = new QLabel(smileFrame_);
   smile_->setObjectName(names::kSmile);
   smile_->setGeometry(2, 2, 32, 32);
-  smile_->setPixmap(smilingFace());
+  smile_->setPixmap(smilingFace(devicePixelRatioF()));
   smileFrame_->hide();
 
   gaugeBox_ = panel(contentPanel_, names::kGaugeBox, QRect(512, kGuideBoxTop, 118, 96));
@@ -260,6 +260,8 @@ void ScramblerWindow::createAttemptArea() {
   wordsUsedGauge_->setRange(0, 100);
   wordsUsedGauge_->setTextVisible(false);
   gaugeText_ = panel(wordsUsedGauge_, names::kGaugeText, QRect(0, 0, 44, 16), Panel3D::Bevel::None);
+  // Without a bevel the whole panel holds the caption's line.
+  gaugeText_->setBevel(Panel3D::Bevel::None, 0);
   gaugeText_->setCaption(QString("0%"));
 }
 
@@ -341,6 +343,8 @@ void ScramblerWindow::createPlayersBox(QWidget* bar) {
     scoreTexts_[i] = panel(scoreBoxes_[i], arrayName(names::kScoreText, i), QRect(4, 17, 52, 18), Panel3D::Bevel::Inset);
   }
   accuracyBar_ = panel(scoreBoxes_[1], names::kAccuracyBar, QRect(4, 17, 52, 18), Panel3D::Bevel::Inset);
+  // A thin bevel leaves the bar's percentage a whole line of text.
+  accuracyBar_->setBevel(Panel3D::Bevel::Inset, 1);
   accuracyBar_->setFillPercent(0);
   accuracyBar_->setFillColor(core::kPalette[10]);
 }

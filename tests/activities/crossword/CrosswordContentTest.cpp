@@ -17,6 +17,8 @@
 #include "activities/crossword/CrosswordPuzzle.h"
 #include "activities/crossword/PuzzleRules.h"
 
+using crossword::ClueEntry;
+using crossword::Direction;
 using crossword::Level;
 
 namespace {

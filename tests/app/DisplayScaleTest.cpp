@@ -1,0 +1,247 @@
+// Every window at the display size this run was started with (150 % or
+// 200 %, set as the program sets it, on a screen that holds that size): each
+// activity window and shared dialog opens; every visible control lies inside
+// its window and its parent; every
+// caption and label's text fits its control, measured with the font metrics
+// of the running program; pictures are drawn for the scale, not stretched.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "FakeServices.h"
+#include "TempDataDir.h"
+#include "activities/matching/CardPicture.h"
+#include "app/DataFolder.h"
+#include "app/DisplaySizeStart.h"
+#include "app/LaunchTable.h"
+#include "app/MainWindow.h"
+#include "content/InstructionTexts.h"
+#include "core/DataDirectory.h"
+#include "core/DisplaySize.h"
+#include "shell/HelpTextWindow.h"
+#include "shell/SharedDialogs.h"
+#include "shell/widgets/FittedText.h"
+#include "shell/widgets/Panel3D.h"
+
+using testing_support::FakeServices;
+using testing_support::TempDataDir;
+
+namespace {
+
+QString nameOf(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+// Content scrolled inside a list, table or text area may be larger than its
+// viewport by design.
+bool insideScrolledContent(const QWidget* w, const QWidget* window) {
+  for (const QWidget* p = w->parentWidget(); p != nullptr && p != window; p = p->parentWidget()) {
+    auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+    if (area != nullptr && p == area->viewport()) return true;
+  }
+  return false;
+}
+
+QString withoutAccessKeys(QString text) {
+  text.replace("&&", QString(QChar(0x1)));
+  text.remove('&');
+  text.replace(QChar(0x1), "&");
+  return text;
+}
+
+// The room a button's style gives its caption.
+QRect captionRoom(QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  if (qobject_cast<QPushButton*>(&button) != nullptr) {
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+  }
+  if (qobject_cast<QCheckBox*>(&button) != nullptr) {
+    return button.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &button);
+  }
+  if (qobject_cast<QRadioButton*>(&button) != nullptr) {
+    return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+  }
+  return button.rect();
+}
+
+// What does not fit, one line each; empty when all is well.
+std::string faultsOf(QWidget& window) {
+  std::ostringstream faults;
+  auto fault = [&](const QWidget* w, const QString& what) {
+    faults << window.objectName().toStdString() << " / " << nameOf(w).toStdString() << ": " << what.toStdString()
+           << "\n";
+  };
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->isVisibleTo(&window) || qobject_cast<QMenu*>(w) != nullptr) continue;
+    if (w->objectName() == "FocusHolder" || insideScrolledContent(w, &window)) continue;
+    QWidget* parent = w->parentWidget();
+    if (!parent->rect().contains(w->geometry())) {
+      fault(w, QString("leaves its parent %1").arg(nameOf(parent)));
+    }
+    QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
+    if (!window.rect().contains(inWindow)) {
+      fault(w, QString("at %1,%2 %3 x %4 leaves the window of %5 x %6")
+                   .arg(inWindow.x())
+                   .arg(inWindow.y())
+                   .arg(inWindow.width())
+                   .arg(inWindow.height())
+                   .arg(window.width())
+                   .arg(window.height()));
+    }
+
+    if (auto* panel = qobject_cast<shell::Panel3D*>(w); panel != nullptr && !panel->caption().isEmpty()) {
+      QRect area = panel->captionArea();
+      QSizeF needed = shell::wrappedTextSize(panel->caption(), panel->captionFont(), area.width());
+      if (needed.width() > area.width() + 0.5 || needed.height() > area.height() + 0.5) {
+        fault(w, QString("caption \"%1\" needs %2 x %3 in %4 x %5")
+                     .arg(panel->caption())
+                     .arg(needed.width())
+                     .arg(needed.height())
+                     .arg(area.width())
+                     .arg(area.height()));
+      }
+    } else if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->text().isEmpty() &&
+                                                         label->textFormat() != Qt::RichText &&
+                                                         !Qt::mightBeRichText(label->text())) {
+      QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                  -label->margin());
+      int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+      QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+      if (needed.width() > room.width() || needed.height() > room.height()) {
+        fault(w, QString("text \"%1\" needs %2 x %3 in %4 x %5")
+                     .arg(label->text())
+                     .arg(needed.width())
+                     .arg(needed.height())
+                     .arg(room.width())
+                     .arg(room.height()));
+      }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr && !button->text().isEmpty()) {
+      QRect room = captionRoom(*button);
+      QString text = withoutAccessKeys(button->text());
+      QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter, text);
+      if (needed.width() > room.width() || needed.height() > room.height()) {
+        fault(w, QString("caption \"%1\" needs %2 x %3 in %4 x %5")
+                     .arg(text)
+                     .arg(needed.width())
+                     .arg(needed.height())
+                     .arg(room.width())
+                     .arg(room.height()));
+      }
+    }
+  }
+  return faults.str();
+}
+
+double expectedRatio() { return app::runningDisplaySize() / 100.0; }
+
+class DisplayScaleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(qEnvironmentVariableIsSet("QUILLORA_TEST_DISPLAY_SIZE")) << "run with QUILLORA_TEST_DISPLAY_SIZE set";
+    auto seeded = core::prepareDataDirectory(dir.path(), app::shippedContentFolder().toStdString());
+    ASSERT_TRUE(seeded.ready) << seeded.problem;
+    main = std::make_unique<app::MainWindow>(context);
+    main->show();
+    QApplication::processEvents();
+  }
+
+  // Opens a window as its menu item does and checks it while it is open.
+  void checkWindowOpenedBy(const std::string& what, const std::function<void()>& open) {
+    bool appeared = false;
+    // Looks for the window once the opener's event loop runs; stops with it.
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      QWidget* window = QApplication::activeModalWidget();
+      if (window == nullptr) return;
+      look.stop();
+      appeared = true;
+      QApplication::processEvents();
+      EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), expectedRatio()) << what;
+      // The smiling faces (the Matching Game's and the Word Scrambler's, each
+      // on its panel) are drawn for the scale, not stretched.
+      for (QLabel* label : window->findChildren<QLabel*>()) {
+        QString panel = label->parentWidget()->objectName();
+        if (label->objectName() != "Image1" || (panel != "Panel3D19" && panel != "Panel3D7")) continue;
+        EXPECT_DOUBLE_EQ(label->pixmap().devicePixelRatio(), expectedRatio()) << what;
+        EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), QSize(32, 32)) << what;
+      }
+      // The activity's panel and menu bar, with a frame, fit the largest
+      // window the sizes on offer are worked out from.
+      if (auto* panel = window->findChild<QWidget*>("mainPanel")) {
+        int menuBar = 0;
+        for (QWidget* bar : window->findChildren<QWidget*>()) {
+          if (bar->inherits("QMenuBar") && bar->isVisibleTo(window)) menuBar = bar->height();
+        }
+        EXPECT_LE(panel->width() + core::kWindowFrameWidth, core::kLargestWindowWidth / 15) << what;
+        EXPECT_LE(panel->height() + menuBar + core::kWindowFrameHeight, core::kLargestWindowHeight / 15) << what;
+      }
+      std::string faults = faultsOf(*window);
+      EXPECT_TRUE(faults.empty()) << what << " at " << app::runningDisplaySize() << " %:\n" << faults;
+      window->close();
+    });
+    look.start();
+    open();
+    look.stop();
+    EXPECT_TRUE(appeared) << what << " did not open";
+  }
+
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+  std::unique_ptr<app::MainWindow> main;
+};
+
+TEST_F(DisplayScaleTest, TheMainWindowIsDrawnLargerWithEverythingInPlace) {
+  EXPECT_DOUBLE_EQ(main->devicePixelRatioF(), expectedRatio());
+  std::string faults = faultsOf(*main);
+  EXPECT_TRUE(faults.empty()) << faults;
+}
+
+TEST_F(DisplayScaleTest, EveryWindowOfTheBarOpensWithEverythingInPlace) {
+  for (const app::LaunchRow& row : app::launchTable()) {
+    if (!row.opener) continue;
+    checkWindowOpenedBy(std::string(row.caption), [&] { row.opener(context); });
+  }
+}
+
+TEST_F(DisplayScaleTest, EverySharedDialogOpensWithEverythingInPlace) {
+  checkWindowOpenedBy("About", [&] { main->showAbout(); });
+  for (std::int16_t page = 1; content::instructionPage(page) != nullptr; ++page) {
+    state.instructionsPage = page;
+    checkWindowOpenedBy("Instructions page " + std::to_string(page), [&] { shell::openInstructions(context); });
+  }
+  for (std::int16_t page = 1; shell::HelpTextWindow::hasPage(page); ++page) {
+    state.helpPage = page;
+    checkWindowOpenedBy("Help text page " + std::to_string(page), [&] { shell::openHelpText(context); });
+  }
+  state.print.caller = 7777;
+  checkWindowOpenedBy("Print options", [&] { shell::openPrintOptions(context); });
+}
+
+TEST_F(DisplayScaleTest, CardPicturesComeFromTheLargerImageAtTheScale) {
+  QImage source = matching::readCardPicture(1);
+  ASSERT_EQ(source.width(), 64);
+  const double ratio = main->devicePixelRatioF();
+  QPixmap card = matching::cardPixmap(source, 32, ratio);
+  EXPECT_DOUBLE_EQ(card.devicePixelRatio(), ratio);
+  EXPECT_EQ(card.width(), qRound(32 * ratio));
+  EXPECT_EQ(card.deviceIndependentSize().toSize(), QSize(32, 32));
+}
+
+}  // namespace

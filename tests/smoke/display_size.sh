@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The display size through the real menu: the program starts at 100 % in the
+# smaller-screen display, the user picks Options > Program Display > Display
+# Size > 150 %, the program starts anew at that size, and the main window
+# and the Hangman window it opens are 1.5 times their 100 % size. Runs on
+# its own Xvfb without a window manager; skips (exit 77) where Xvfb or
+# xdotool is absent.
+set -uo pipefail
+program=$1
+
+for tool in Xvfb xdotool xwininfo; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid="" pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done; exit 1; }
+
+exec 3<> "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  display=$(head -n1 "$work/displayfd" 2>/dev/null)
+  [ -n "$display" ] && break
+  sleep 0.1
+done
+[ -n "${display:-}" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+# The smaller-screen display ("Yes" in record 35 of GColor3.Fil, 20-byte
+# records), so the windows keep their own size instead of filling the screen.
+mkdir -p "$work/data"
+head -c 680 /dev/zero >"$work/data/GColor3.Fil"
+printf '\003\000Yes' >>"$work/data/GColor3.Fil"
+head -c 15 /dev/zero >>"$work/data/GColor3.Fil"
+
+# The id of the viewable window of process $1 whose title matches $2.
+window_of() {
+  local w
+  for w in $(xdotool search --all --pid "$1" --name "$2" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && { echo "$w"; return 0; }
+  done
+  return 1
+}
+wait_window() {
+  local w
+  for _ in $(seq 150); do
+    w=$(window_of "$1" "$2") && { echo "$w"; return 0; }
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
+
+# Starts the program; its process id in $started.
+start() {
+  QUILLORA_DATA_DIR="$work/data" QT_QPA_PLATFORM=xcb "$program" "$@" >>"$work/app.log" 2>&1 &
+  started=$!
+  pids+=("$started")
+}
+
+# The Hangman window of the program running as $1: its size.
+hangman_size() {
+  local main hangman
+  main=$(wait_window "$1" '^Quillora$') || return 1
+  xdotool windowfocus --sync "$main" key --delay 200 alt+a h
+  hangman=$(wait_window "$1" '^Hangman Activity$') || return 1
+  sleep 0.5
+  size_of "$hangman"
+}
+
+# 100 %: the sizes to compare with.
+start
+first=$started
+main=$(wait_window "$first" '^Quillora$') || fail "the main window did not appear"
+read -r main_w main_h < <(size_of "$main")
+read -r hang_w hang_h < <(hangman_size "$first") || fail "the Hangman window did not open at 100 %"
+echo "at 100 %: main window ${main_w}x${main_h}, Hangman ${hang_w}x${hang_h}"
+kill "$first"; wait "$first" 2>/dev/null
+
+# Through the menu: Options > Program Display > Display Size > 150 %. An
+# access key that two items share moves between them: S reaches "Display
+# Size" at its second press (after "Smaller Screen Display") and opens it,
+# and 5 reaches 150 % at its second (after 125 %).
+start
+second=$started
+main=$(wait_window "$second" '^Quillora$') || fail "the main window did not appear again"
+xdotool windowfocus --sync "$main" key --delay 250 alt+o p s s 5 5 Return
+for _ in $(seq 100); do
+  kill -0 "$second" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$second" 2>/dev/null && fail "the program did not close after choosing 150 %"
+wait "$second"; status=$?
+[ "$status" -eq 0 ] || fail "the closing program ended with status $status"
+
+# The new process: found by its main window.
+restarted=""
+for _ in $(seq 150); do
+  for w in $(xdotool search --all --name '^Quillora$' 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && restarted=$(xdotool getwindowpid "$w") && break
+  done
+  [ -n "$restarted" ] && break
+  sleep 0.2
+done
+[ -n "$restarted" ] || fail "the program did not start again"
+pids+=("$restarted")
+main=$(window_of "$restarted" '^Quillora$')
+read -r big_main_w big_main_h < <(size_of "$main")
+read -r big_hang_w big_hang_h < <(hangman_size "$restarted") || fail "the Hangman window did not open at 150 %"
+echo "at 150 %: main window ${big_main_w}x${big_main_h}, Hangman ${big_hang_w}x${big_hang_h}"
+
+# 1.5 times, give or take the rounding of one pixel at each edge.
+near() { local want=$(($1 * 3 / 2)); [ "$2" -ge $((want - 2)) ] && [ "$2" -le $((want + 2)) ]; }
+near "$main_w" "$big_main_w" && near "$main_h" "$big_main_h" || fail "the main window is not 1.5 times its size"
+near "$hang_w" "$big_hang_w" && near "$hang_h" "$big_hang_h" || fail "the Hangman window is not 1.5 times its size"
+# The choice was saved: record 36 holds "150".
+[ "$(od -An -tx1 -j700 -N5 "$work/data/GColor3.Fil" | tr -d ' ')" = "0300313530" ] || fail "150 was not saved"
+echo "restarted at 150 %"
