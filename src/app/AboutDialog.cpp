@@ -6,29 +6,30 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/MainControlNames.h"
 #include "shell/OptionsPopup.h"
 
 namespace app {
 
 AboutDialog::AboutDialog(shell::WindowContext& context, QWidget* parent)
-    : SharedDialog(context, parent, "Form8", context.services.buttonFaceColor(),
+    : SharedDialog(context, parent, names::kAboutWindow, context.services.buttonFaceColor(),
                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle("About Quillora");
   setAccessibleName("About Quillora");
 
   auto* picture = new QLabel(this);
-  picture->setObjectName("Image1");
+  picture->setObjectName(names::kAboutPicture);
   picture->setAccessibleName("Quillora picture");
   picture->setPixmap(QPixmap(":/pictures/about.bmp"));
 
   auto* text = new QLabel(this);
-  text->setObjectName("Label1");
+  text->setObjectName(names::kAboutText);
   text->setText(
       "Quillora\nVersion 2.2\n\nWord and knowledge games and household tools\nfor the whole family.");
   text->setAccessibleName(text->text());
 
   auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("Command1");
+  ok->setObjectName(names::kAboutOk);
   ok->setAccessibleName("OK");
   ok->setDefault(true);
   ok->setAutoDefault(true);
@@ -45,7 +46,7 @@ AboutDialog::AboutDialog(shell::WindowContext& context, QWidget* parent)
 
   // The right button anywhere opens a pop-up with the single item "OK".
   auto* popup = new QMenu(this);
-  popup->setObjectName("mnuAboutPopup");
+  popup->setObjectName(names::kAboutPopup);
   popup->addAction("OK", this, &QDialog::accept);
   shell::installOptionsPopup(*this, *popup);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The About window (Form8): the program's picture, name and version, and an
+// The About window: the program's picture, name and version, and an
 // OK button that Enter and Esc both press. It has no close box.
 #include "shell/SharedDialog.h"
 

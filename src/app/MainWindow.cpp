@@ -14,6 +14,7 @@
 #include "app/AboutDialog.h"
 #include "app/ClosedWindowMemory.h"
 #include "app/LaunchTable.h"
+#include "app/MainControlNames.h"
 #include "core/OpenDataFile.h"
 #include "core/PanelColorPrompt.h"
 #include "core/SettingsStore.h"
@@ -23,6 +24,7 @@
 #include "shell/QtBridge.h"
 #include "shell/SystemMenuColors.h"
 #include "shell/WindowPlacement.h"
+#include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -59,7 +61,7 @@ MainWindow::MainWindow(shell::WindowContext& context, ScreenArea screenArea, Dis
   if (!screenArea_) {
     screenArea_ = [this] { return screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1024, 768); };
   }
-  setObjectName("Startfrm");
+  setObjectName(names::kMainWindow);
   setWindowTitle("Quillora");
   setAccessibleName("Quillora");
   setWindowIcon(QIcon(":/pictures/quillora-48.png"));
@@ -72,9 +74,9 @@ MainWindow::MainWindow(shell::WindowContext& context, ScreenArea screenArea, Dis
   createCaptionAndHelpers();
   shell::installOptionsPopup(*this, *optionsMenu_);
 
-  timer1_.setObjectName("Timer1");
-  timer1_.setInterval(1000);
-  connect(&timer1_, &QTimer::timeout, this, &MainWindow::showHoverCaption);
+  hoverTimer_.setObjectName(names::kHoverTimer);
+  hoverTimer_.setInterval(1000);
+  connect(&hoverTimer_, &QTimer::timeout, this, &MainWindow::showHoverCaption);
 
   // Only the first three characters of the saved display mode count.
   runStartUpSequence(core::readSettingText(core::SettingRole::DisplayMode).substr(0, 3) == "Yes");
@@ -86,7 +88,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createMenus(DisplaySizeSession displaySize) {
   optionsMenu_ = menuBar()->addMenu("&Options");
-  optionsMenu_->setObjectName("mnuOptions");
+  optionsMenu_->setObjectName(names::kOptionsMenu);
   QMenu* display = optionsMenu_->addMenu("&Program Display");
   fullScreenItem_ = display->addAction("&Full Screen Display", this, &MainWindow::chooseFullScreenDisplay);
   smallerScreenItem_ = display->addAction("&Smaller Screen Display", this, &MainWindow::chooseSmallerScreenDisplay);
@@ -106,11 +108,11 @@ void MainWindow::createMenus(DisplaySizeSession displaySize) {
   connect(display, &QMenu::aboutToShow, this, checkCurrentMode);
 
   QMenu* activities = menuBar()->addMenu("&Activities");
-  activities->setObjectName("mnuActivities");
+  activities->setObjectName(names::kActivitiesMenu);
   QMenu* plus = menuBar()->addMenu("&Plus");
-  plus->setObjectName("mnuPlus");
+  plus->setObjectName(names::kPlusMenu);
   QMenu* utilities = menuBar()->addMenu("&Utilities");
-  utilities->setObjectName("mnuUtilities");
+  utilities->setObjectName(names::kUtilitiesMenu);
   const std::map<LaunchMenu, QMenu*> menus = {{LaunchMenu::Options, optionsMenu_},
                                               {LaunchMenu::Activities, activities},
                                               {LaunchMenu::Plus, plus},
@@ -121,7 +123,7 @@ void MainWindow::createMenus(DisplaySizeSession displaySize) {
   }
 
   QMenu* help = menuBar()->addMenu("&Help");
-  help->setObjectName("mnuHelp");
+  help->setObjectName(names::kHelpMenu);
   help->addAction("&Instructions", this, &MainWindow::showMenuInstructions);
   help->addSeparator();
   help->addAction("&About Quillora", this, &MainWindow::showAbout);
@@ -131,7 +133,7 @@ void MainWindow::createMenus(DisplaySizeSession displaySize) {
   for (QMenu* menu : {optionsMenu_, activities, plus, help}) {
     bool hidesCaption = menu != activities;
     connect(menu, &QMenu::aboutToShow, this, [this, hidesCaption] {
-      timer1_.stop();
+      hoverTimer_.stop();
       clearHighlight();
       if (hidesCaption) {
         caption_->hide();
@@ -143,19 +145,19 @@ void MainWindow::createMenus(DisplaySizeSession displaySize) {
 
 void MainWindow::createBar() {
   background_ = new QWidget(this);
-  background_->setObjectName("Background");
+  background_->setObjectName(names::kBackground);
   background_->setMouseTracking(true);
   background_->installEventFilter(this);
   setCentralWidget(background_);
 
-  bar_ = new Panel3D(background_, "Panel3D6");
+  bar_ = new Panel3D(background_, names::kButtonBar);
   bar_->setAccessibleName("Button bar");
   bar_->setMouseTracking(true);
   bar_->installEventFilter(this);
   const auto& rows = launchTable();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const LaunchRow& row = rows[i];
-    auto* button = new PictureButton(QIcon(row.picture), qText(row.caption), bar_, QString("SSCommand1(%1)").arg(i));
+    auto* button = new PictureButton(QIcon(row.picture), qText(row.caption), bar_, shell::arrayName(names::kBarButton, i));
     button->setIconSize(QSize(px(core::kBarButtonSize) - 4, px(core::kBarButtonSize) - 4));
     button->setToolTip({});  // the hover caption does this job, with its own timing
     connect(button, &PictureButton::hovered, this, [this, i] { hoverButton(i); });
@@ -166,10 +168,10 @@ void MainWindow::createBar() {
 }
 
 void MainWindow::createTitlePanel() {
-  titlePanel_ = new Panel3D(background_, "Panel3D7");
+  titlePanel_ = new Panel3D(background_, names::kTitlePanel);
   titlePanel_->setAccessibleName("Quillora Version 2.2");
   titlePanel_->resize(px(kTitleWidth), px(kTitleHeight));
-  auto* name = new Panel3D(titlePanel_, "SSPanel1");
+  auto* name = new Panel3D(titlePanel_, names::kTitleName);
   name->setCaption(QString("Quillora"));
   QFont big = name->font();
   big.setPointSize(24);
@@ -177,7 +179,7 @@ void MainWindow::createTitlePanel() {
   name->setFont(big);
   name->setBevel(Panel3D::Bevel::Inset, 2);
   name->setGeometry(px(150), px(150), px(kTitleWidth - 300), px(1000));
-  auto* version = new Panel3D(titlePanel_, "Panel3D3");
+  auto* version = new Panel3D(titlePanel_, names::kTitleVersion);
   version->setCaption(QString("Version 2.2"));
   version->setBevel(Panel3D::Bevel::Inset, 1);
   version->setGeometry(px(900), px(1260), px(kTitleWidth - 1800), px(360));
@@ -186,7 +188,7 @@ void MainWindow::createTitlePanel() {
   }
   titlePanel_->hide();
 
-  reminderPanel_ = new Panel3D(background_, "SSPanel2");
+  reminderPanel_ = new Panel3D(background_, names::kReminderPanel);
   reminderPanel_->setAccessibleName("Today's reminder");
   reminderPanel_->setMouseTracking(true);
   reminderPanel_->installEventFilter(this);
@@ -201,7 +203,7 @@ void MainWindow::createTitlePanel() {
 
 void MainWindow::createCaptionAndHelpers() {
   caption_ = new QLabel(background_);
-  caption_->setObjectName("Text1");
+  caption_->setObjectName(names::kHoverCaption);
   caption_->setAccessibleName("Button caption");
   caption_->setFocusPolicy(Qt::NoFocus);
   caption_->setFrameShape(QFrame::Box);
@@ -214,7 +216,7 @@ void MainWindow::createCaptionAndHelpers() {
 
   // Holds the input focus off-screen so no bar button shows a focus mark.
   focusHolder_ = new QPushButton(background_);
-  focusHolder_->setObjectName("FocusHolder");
+  focusHolder_->setObjectName(names::kFocusHolder);
   focusHolder_->setAccessibleName("Quillora main window");
   focusHolder_->setGeometry(-100, -100, 10, 10);
 }
@@ -410,7 +412,7 @@ void MainWindow::clearHighlight() {
 
 void MainWindow::hideCaptionAndStopTimer() {
   caption_->hide();
-  timer1_.stop();
+  hoverTimer_.stop();
 }
 
 void MainWindow::focusHolderTakesFocus() { focusHolder_->setFocus(Qt::OtherFocusReason); }
@@ -423,9 +425,9 @@ void MainWindow::hoverButton(int index) {
     highlightedButton_ = index + 1;
   }
   if (index == lastHoveredButton_) {
-    if (!timer1_.isActive()) timer1_.start();
+    if (!hoverTimer_.isActive()) hoverTimer_.start();
   } else {
-    timer1_.stop();
+    hoverTimer_.stop();
   }
   caption_->setText(qText(launchTable()[index].caption));
   // The box takes the room its text needs in the font in use.
@@ -485,7 +487,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     } else if (watched == caption_) {
       caption_->hide();  // the timer runs on: the next tick shows it again
     } else if (watched == reminderPanel_) {
-      timer1_.stop();
+      hoverTimer_.stop();
       titlePanel_->hide();
     }
   }

@@ -61,7 +61,7 @@ class MainWindow : public QMainWindow {
   void showAbout();
 
   // For tests and accessibility tools.
-  QTimer& hoverTimer() { return timer1_; }
+  QTimer& hoverTimer() { return hoverTimer_; }
   int highlightedButton() const { return highlightedButton_; }
 
  protected:
@@ -101,14 +101,14 @@ class MainWindow : public QMainWindow {
   shell::WindowContext& context_;
   ScreenArea screenArea_;
   QWidget* background_ = nullptr;
-  shell::Panel3D* bar_ = nullptr;            // Panel3D6
-  std::vector<shell::PictureButton*> buttons_;  // SSCommand1(i), one per launch row
-  QLabel* caption_ = nullptr;                // Text1
-  shell::Panel3D* titlePanel_ = nullptr;     // Panel3D7
-  shell::Panel3D* reminderPanel_ = nullptr;  // SSPanel2
+  shell::Panel3D* bar_ = nullptr;
+  std::vector<shell::PictureButton*> buttons_;  // one per launch row
+  QLabel* caption_ = nullptr;                // the hover caption
+  shell::Panel3D* titlePanel_ = nullptr;
+  shell::Panel3D* reminderPanel_ = nullptr;
   planner::ReminderPanel* reminder_ = nullptr;  // fills the panel on a day with appointments
   QPushButton* focusHolder_ = nullptr;
-  QTimer timer1_;
+  QTimer hoverTimer_;
 
   QMenu* optionsMenu_ = nullptr;
   QAction* fullScreenItem_ = nullptr;

@@ -31,8 +31,8 @@ QWidget& contentArea(QWidget& window) {
 }
 }  // namespace
 
-ActivityWindow::ActivityWindow(WindowContext& context, CloseBox closeBox)
-    : QDialog(context.mainWindow), context_(context), closeBox_(closeBox) {
+ActivityWindow::ActivityWindow(WindowContext& context, CloseBox closeBox, QWidget* parent)
+    : QDialog(parent != nullptr ? parent : context.mainWindow), context_(context), closeBox_(closeBox) {
   setWindowFlags(kFixedWindowFlags);
   setModal(true);
 }
@@ -77,7 +77,7 @@ void ActivityWindow::runDialog(const std::function<void()>& dialog) {
     }
   }
   run([this, &dialog] {
-    followActivityWindow(*this, context_);
+    followHere();
     dialog();
   });
   // renderView() stops a timer the game no longer wants running.
@@ -91,7 +91,13 @@ void ActivityWindow::holdDuringDialogs(QTimer& timer) { heldTimers_.emplace_back
 
 void ActivityWindow::useOptionsMenu(QMenu& menu) {
   installOptionsPopup(*this, menu);
-  connect(&menu, &QMenu::aboutToShow, this, [this] { followActivityWindow(*this, context_); });
+  connect(&menu, &QMenu::aboutToShow, this, [this] {
+    if (mainWindowFollows_ == MainWindowFollows::Always) followActivityWindow(*this, context_);
+  });
+}
+
+void ActivityWindow::followHere() {
+  if (mainWindowFollows_ != MainWindowFollows::Never) followActivityWindow(*this, context_);
 }
 
 ActivityWindow::MenuBarAndClient ActivityWindow::addMenuBarAndClient() {
@@ -127,8 +133,18 @@ void ActivityWindow::openInstructions(int page) {
   });
 }
 
-void ActivityWindow::openSoundSettings() {
-  runDialog([this] { openShared(&SharedDialogTable::soundSettings, shell::openSoundSettings); });
+void ActivityWindow::openSoundSettings(IncorrectCue incorrectCue) {
+  runDialog([this, incorrectCue] {
+    if (incorrectCue == IncorrectCue::AsPicked) {
+      openShared(&SharedDialogTable::soundSettings, shell::openSoundSettings);
+      return;
+    }
+    bool& picked = context_.state.incorrectPreviewPicked;
+    const bool programPicked = picked;
+    picked = false;
+    openShared(&SharedDialogTable::soundSettings, shell::openSoundSettings);
+    picked = programPicked;
+  });
 }
 
 void ActivityWindow::openHelpText(int page) {
@@ -168,7 +184,7 @@ void ActivityWindow::closeWhenIdle() {
   for (const auto& timer : heldTimers_) {
     if (timer) timer->stop();
   }
-  followActivityWindow(*this, context_);
+  followHere();
   const bool asks = request == CloseRequest::Exit || closeBox_ == CloseBox::Asks;
   if (asks && game_ != nullptr) {
     ++runDepth_;

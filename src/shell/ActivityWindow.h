@@ -31,7 +31,8 @@ class ActivityWindow : public QDialog {
   // Exit and Esc always do.
   enum class CloseBox { Asks, LeavesAtOnce };
 
-  ActivityWindow(WindowContext& context, CloseBox closeBox);
+  // The window opens over `parent`, or over the main window when none is given.
+  ActivityWindow(WindowContext& context, CloseBox closeBox, QWidget* parent = nullptr);
   ~ActivityWindow() override;
 
   // False when the game could not open (its message was shown): the window
@@ -59,6 +60,12 @@ class ActivityWindow : public QDialog {
   void holdDuringDialogs(QTimer& timer);
   // The right-button pop-up of the window's "&Options" menu.
   void useOptionsMenu(QMenu& menu);
+  // When the main window moves under this one in the smaller-screen mode:
+  // before its dialogs, on closing and when the Options menu opens (the
+  // default); the same but for the Options menu; or never, for a window
+  // that stands centred over the main window as a dialog does.
+  enum class MainWindowFollows { Always, NotOnOptionsMenu, Never };
+  void setMainWindowFollows(MainWindowFollows follows) { mainWindowFollows_ = follows; }
 
   // The frame of a window laid out by position: the menu bar on top and,
   // below it, the client area that holds the window's panels.
@@ -73,7 +80,10 @@ class ActivityWindow : public QDialog {
 
   // The shared dialogs, each run as a dialog of this window (runDialog).
   void openInstructions(int page);
-  void openSoundSettings();
+  // Whether the sound window starts with the incorrect cue the program has
+  // picked, or with none picked (the program's value is put back afterwards).
+  enum class IncorrectCue { AsPicked, NonePicked };
+  void openSoundSettings(IncorrectCue incorrectCue = IncorrectCue::AsPicked);
   void openHelpText(int page);
   void openPrintOptions();
 
@@ -93,9 +103,11 @@ class ActivityWindow : public QDialog {
   void openShared(DialogMember replacement, void (*real)(WindowContext&));
   void requestClose(CloseRequest request);
   void closeWhenIdle();
+  void followHere();
 
   WindowContext& context_;
   CloseBox closeBox_;
+  MainWindowFollows mainWindowFollows_ = MainWindowFollows::Always;
   core::Activity* game_ = nullptr;
   bool opened_ = false;
   int runDepth_ = 0;

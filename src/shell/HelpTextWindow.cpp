@@ -13,6 +13,7 @@
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/Controls3D.h"
+#include "shell/ShellControlNames.h"
 
 namespace shell {
 namespace {
@@ -58,7 +59,7 @@ QString forArea(const QString& text) {
 bool HelpTextWindow::hasPage(int page) { return page == content::kBirthyearHelp || page == content::kPlannerHelp; }
 
 HelpTextWindow::HelpTextWindow(WindowContext& context, int page, QWidget* parent)
-    : SharedDialog(context, parent, "InstFor1", context.services.buttonFaceColor()) {
+    : SharedDialog(context, parent, names::kHelpTextWindow, context.services.buttonFaceColor()) {
   createControls();
   if (page == content::kPlannerHelp) {
     loadPlannerPage();
@@ -70,7 +71,7 @@ HelpTextWindow::HelpTextWindow(WindowContext& context, int page, QWidget* parent
 
 void HelpTextWindow::createControls() {
   picture_ = new QLabel(this);
-  picture_->setObjectName("Image1");
+  picture_->setObjectName(names::kHelpPicture);
   picture_->setAccessibleName("Quillora picture");
   picture_->setPixmap(QPixmap(":/pictures/quillora-48.png"));
   placeTwips(picture_, 120, 120, 720, 720);
@@ -78,7 +79,7 @@ void HelpTextWindow::createControls() {
   for (std::size_t k = 0; k < areas_.size(); ++k) {
     // Read-only text in a sunken box; it can be selected and copied.
     auto* area = new QLabel(this);
-    area->setObjectName(QString("textArea%1").arg(k));
+    area->setObjectName(names::numbered(names::kHelpTextArea, k));
     area->setAccessibleName(QString("Instructions, part %1").arg(k + 1));
     area->setWordWrap(true);
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -91,24 +92,24 @@ void HelpTextWindow::createControls() {
   }
 
   yearCaption_ = new QLabel(this);
-  yearCaption_->setObjectName("birthYearCaption");
+  yearCaption_->setObjectName(names::kBirthYearCaption);
   yearCaption_->setAccessibleName("Birth Year:");
   yearList_ = new QComboBox(this);
-  yearList_->setObjectName("yearList");
+  yearList_->setObjectName(names::kYearList);
   yearList_->setAccessibleName("Birth Year");
 
   inputEditButton_ = new QPushButton("&Input/Edit Information", this);
-  inputEditButton_->setObjectName("inputEditButton");
+  inputEditButton_->setObjectName(names::kInputEditButton);
   inputEditButton_->setAccessibleName("Input/Edit Information");
   inputEditButton_->setAutoDefault(false);
   costChartButton_ = new QPushButton(kCostChartCaption, this);
-  costChartButton_->setObjectName("costChartButton");
+  costChartButton_->setObjectName(names::kCostChartButton);
   costChartButton_->setAccessibleName(withoutAccessKeys(kCostChartCaption));
   costChartButton_->setAutoDefault(false);
 
   // OK is the cancel button: Esc closes. It is also the default button.
   ok_ = new QPushButton("OK", this);
-  ok_->setObjectName("okButton");
+  ok_->setObjectName(names::kOkButton);
   ok_->setAccessibleName("OK");
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -118,8 +119,8 @@ void HelpTextWindow::createControls() {
   connect(costChartButton_, &QPushButton::clicked, this, &HelpTextWindow::toggleCostChartCaption);
 
   auto* popup = new QMenu(this);
-  popup->setObjectName("mnuPopup");
-  popup->addAction("OK", this, &QDialog::accept)->setObjectName("mnuOK");
+  popup->setObjectName(names::kOkPopup);
+  popup->addAction("OK", this, &QDialog::accept)->setObjectName(names::kOkPopupItem);
   installOptionsPopup(*this, *popup);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The help text window (InstFor1): the instructions of Birthyear Information
+// The help text window, for the activities whose instructions show their
+// own controls: the instructions of Birthyear Information
 // (five texts from its help file beside an illustration of the window's year
 // list and buttons) or of The Daily Planner (one built-in text), chosen by
 // the program-wide help page selector.

@@ -13,6 +13,7 @@
 #include "shell/QtBridge.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/ShellControlNames.h"
 
 namespace shell {
 namespace {
@@ -26,7 +27,7 @@ std::string joined(const content::TextLines& lines) { return content::joinWithCa
 }  // namespace
 
 InstructionsWindow::InstructionsWindow(WindowContext& context, const content::InstructionPage& page, QWidget* parent)
-    : SharedDialog(context, parent, "Form21", context.services.buttonFaceColor()), page_(page) {
+    : SharedDialog(context, parent, names::kInstructionsWindow, context.services.buttonFaceColor()), page_(page) {
   QString caption = QString::fromStdString(content::instructionsCaption(page));
   setWindowTitle(caption);
   setAccessibleName(caption);
@@ -35,22 +36,22 @@ InstructionsWindow::InstructionsWindow(WindowContext& context, const content::In
   grid->setHorizontalSpacing(px(150));
   grid->setVerticalSpacing(px(100));
 
-  auto* objective = new AccessKeyTextBox(joined(page.objective), this, "objectiveText");
+  auto* objective = new AccessKeyTextBox(joined(page.objective), this, names::kObjectiveText);
   objective->setBackColor(core::kPaleYellow);
-  grid->addWidget(createHeading("Objective:", "objectiveHeading"), 0, 0, Qt::AlignTop);
+  grid->addWidget(createHeading("Objective:", names::kObjectiveHeading), 0, 0, Qt::AlignTop);
   grid->addWidget(objective, 0, 1);
 
-  auto* howTo = new AccessKeyTextBox(joined(page.howToUse), this, "howToUseText");
+  auto* howTo = new AccessKeyTextBox(joined(page.howToUse), this, names::kHowToUseText);
   howTo->setBackColor(kHowToGreen);
-  grid->addWidget(createHeading("How to Use:", "howToUseHeading"), 1, 0, Qt::AlignTop);
+  grid->addWidget(createHeading("How to Use:", names::kHowToUseHeading), 1, 0, Qt::AlignTop);
   grid->addWidget(howTo, 1, 1);
 
-  grid->addWidget(createHeading("Special Options:", "specialOptionsHeading"), 2, 0, Qt::AlignTop);
+  grid->addWidget(createHeading("Special Options:", names::kSpecialOptionsHeading), 2, 0, Qt::AlignTop);
   grid->addWidget(createSpecialOptions(), 2, 1);
 
   // OK is both the default and the cancel button: Enter and Esc close.
   auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("okButton");
+  ok->setObjectName(names::kOkButton);
   ok->setAccessibleName("OK");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -59,8 +60,8 @@ InstructionsWindow::InstructionsWindow(WindowContext& context, const content::In
   ok->setFocus();
 
   auto* popup = new QMenu(this);
-  popup->setObjectName("mnuPopup");
-  popup->addAction("OK", this, &QDialog::accept)->setObjectName("mnuOK");
+  popup->setObjectName(names::kOkPopup);
+  popup->addAction("OK", this, &QDialog::accept)->setObjectName(names::kOkPopupItem);
   installOptionsPopup(*this, *popup);
 
   // At least the page's height; taller (and as wide) as the texts need.
@@ -88,14 +89,14 @@ QWidget* InstructionsWindow::createHeading(const QString& caption, const QString
 
 QWidget* InstructionsWindow::createSpecialOptions() {
   auto* area = new QWidget(this);
-  area->setObjectName("specialOptions");
+  area->setObjectName(names::kSpecialOptions);
   auto* column = new QVBoxLayout(area);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(px(100));
 
   int number = 0;
   for (const auto& note : page_.optionNotes) {
-    auto* box = new AccessKeyTextBox(joined(note), area, QString("optionNote%1").arg(++number));
+    auto* box = new AccessKeyTextBox(joined(note), area, names::numbered(names::kOptionNote, ++number));
     box->setBackColor(kNoteCyan);
     column->addWidget(box, 0, Qt::AlignLeft);
   }
@@ -106,11 +107,11 @@ QWidget* InstructionsWindow::createSpecialOptions() {
     auto* row = new QHBoxLayout;
     QString caption = QString::fromUtf8(page_.extraButton.data(), static_cast<qsizetype>(page_.extraButton.size()));
     auto* button = new QPushButton(caption, area);
-    button->setObjectName("extraButton");
+    button->setObjectName(names::kExtraButton);
     button->setAccessibleName(withoutAccessKeys(caption));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, &InstructionsWindow::demonstrateWordHelp);
-    auto* note = new AccessKeyTextBox(joined(page_.extraButtonNote), area, "extraButtonNote");
+    auto* note = new AccessKeyTextBox(joined(page_.extraButtonNote), area, names::kExtraButtonNote);
     note->setBackColor(kNoteCyan);
     row->addWidget(button, 0, Qt::AlignTop);
     row->addWidget(note, 0, Qt::AlignTop);
@@ -122,12 +123,12 @@ QWidget* InstructionsWindow::createSpecialOptions() {
 
 QWidget* InstructionsWindow::createIllustration(const content::InstructionIllustration& illustration, int number) {
   auto* row = new QWidget(this);
-  row->setObjectName(QString("illustration%1").arg(number));
+  row->setObjectName(names::numbered(names::kIllustration, number));
   auto* rowLayout = new QHBoxLayout(row);
   rowLayout->setContentsMargins(0, 0, 0, 0);
 
   // A copy of the activity's frame: it only illustrates, choosing does nothing.
-  auto* panel = new Panel3D(row, QString("illustrationPanel%1").arg(number));
+  auto* panel = new Panel3D(row, names::numbered(names::kIllustrationPanel, number));
   panel->setBackColor(context_.services.buttonFaceColor());
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(6, 6, 6, 6);
@@ -135,16 +136,16 @@ QWidget* InstructionsWindow::createIllustration(const content::InstructionIllust
                                       static_cast<qsizetype>(illustration.frameCaption.size()));
   if (illustration.options.empty()) {
     auto* label = new AccessKeyTextBox(std::string(illustration.frameCaption), panel,
-                                       QString("illustrationCaption%1").arg(number));
+                                       names::numbered(names::kIllustrationCaption, number));
     label->setFrameShape(QFrame::NoFrame);
     panelLayout->addWidget(label);
   } else {
-    auto* frame = new Frame3D(caption, panel, QString("illustrationFrame%1").arg(number));
+    auto* frame = new Frame3D(caption, panel, names::numbered(names::kIllustrationFrame, number));
     auto* options = new QVBoxLayout(frame);
     int index = 0;
     for (std::string_view option : illustration.options) {
       auto* button = new Option3D(QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size())), frame,
-                                  QString("illustrationFrame%1_%2").arg(number).arg(index));
+                                  names::numbered(names::kIllustrationFrame, number) + QStringLiteral("_%1").arg(index));
       button->setChecked(index++ == 0);
       options->addWidget(button);
     }
@@ -153,7 +154,7 @@ QWidget* InstructionsWindow::createIllustration(const content::InstructionIllust
   // The copy of the frame keeps its full size; the window grows instead.
   panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-  auto* note = new AccessKeyTextBox(joined(illustration.note), row, QString("illustrationNote%1").arg(number));
+  auto* note = new AccessKeyTextBox(joined(illustration.note), row, names::numbered(names::kIllustrationNote, number));
   note->setBackColor(kNoteCyan);
   rowLayout->addWidget(panel, 0, Qt::AlignTop);
   rowLayout->addWidget(note, 0, Qt::AlignTop);

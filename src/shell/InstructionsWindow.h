@@ -1,5 +1,6 @@
 #pragma once
-// The activity instructions window (Form21): one page of built-in
+// The activity instructions window, so a player can read how an activity
+// is played without leaving it: one page of built-in
 // instructions (objective, how to use, special options with copies of the
 // activity's option frames) chosen by the program-wide page selector.
 

@@ -13,6 +13,7 @@
 #include "shell/QtBridge.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/ShellControlNames.h"
 
 namespace shell {
 namespace {
@@ -29,7 +30,7 @@ QString sizeText(double points) {
 }  // namespace
 
 PrintOptionsDialog::PrintOptionsDialog(WindowContext& context, PrinterServices& printer, QWidget* parent)
-    : SharedDialog(context, parent, "PrtForm", context.services.buttonFaceColor()), printer_(printer) {
+    : SharedDialog(context, parent, names::kPrintOptionsWindow, context.services.buttonFaceColor()), printer_(printer) {
   setWindowTitle("Print");
   setAccessibleName("Print");
 
@@ -49,8 +50,8 @@ PrintOptionsDialog::PrintOptionsDialog(WindowContext& context, PrinterServices& 
 }
 
 void PrintOptionsDialog::createControls() {
-  rangeFrame_ = new Frame3D("Print Range", this, "printRangeFrame");
-  rangeOption_ = new Option3D({}, rangeFrame_, "printRangeOption");
+  rangeFrame_ = new Frame3D("Print Range", this, names::kPrintRangeFrame);
+  rangeOption_ = new Option3D({}, rangeFrame_, names::kPrintRangeOption);
   rangeOption_->setChecked(true);
   enteredOption_ = new Option3D("Puzzle with the letters entered", rangeFrame_, "printRangeEntered");
   answersOption_ = new Option3D("Answers", rangeFrame_, "printRangeAnswers");
@@ -64,31 +65,31 @@ void PrintOptionsDialog::createControls() {
     ++range;
   }
 
-  optionsFrame_ = new Frame3D("Print Options", this, "printOptionsFrame");
-  gridLines_ = new Check3D("Print Grid Lines on each page.", optionsFrame_, "gridLinesCheck");
+  optionsFrame_ = new Frame3D("Print Options", this, names::kPrintOptionsFrame);
+  gridLines_ = new Check3D("Print Grid Lines on each page.", optionsFrame_, names::kGridLinesCheck);
   (new QVBoxLayout(optionsFrame_))->addWidget(gridLines_);
   connect(gridLines_, &QCheckBox::toggled, this,
           [this](bool on) { context_.state.print.options = on ? kGridLinesOn : kGridLinesOff; });
 
   auto* fontCaption = new QLabel("Printer Font:", this);
-  fontCaption->setObjectName("printerFontCaption");
+  fontCaption->setObjectName(names::kPrinterFontCaption);
   fontBox_ = new QLabel(this);
-  fontBox_->setObjectName("printerFontBox");
+  fontBox_->setObjectName(names::kPrinterFontBox);
   fontBox_->setFrameShape(QFrame::Box);
   fontBox_->setMinimumWidth(px(3300));
   fontCaption->setBuddy(fontBox_);
 
   auto* sizeCaption = new QLabel("Font Size:", this);
-  sizeCaption->setObjectName("fontSizeCaption");
-  sizePanel_ = new Panel3D(this, "fontSizePanel");
+  sizeCaption->setObjectName(names::kFontSizeCaption);
+  sizePanel_ = new Panel3D(this, names::kFontSizePanel);
   sizePanel_->setBevel(Panel3D::Bevel::Inset, 1);
   sizePanel_->setBackColor(context_.services.buttonFaceColor());
   sizePanel_->setFixedSize(px(700), px(330));
 
   auto* copiesCaption = new QLabel("Copies:", this);
-  copiesCaption->setObjectName("copiesCaption");
+  copiesCaption->setObjectName(names::kCopiesCaption);
   copiesBox_ = new QLineEdit(this);
-  copiesBox_->setObjectName("copiesBox");
+  copiesBox_->setObjectName(names::kCopiesBox);
   copiesBox_->setAccessibleName("Copies");
   copiesBox_->setFixedWidth(px(700));
   QPalette boxColours = copiesBox_->palette();
@@ -97,9 +98,9 @@ void PrintOptionsDialog::createControls() {
   copiesCaption->setBuddy(copiesBox_);
   connect(copiesBox_, &QLineEdit::textChanged, this, &PrintOptionsDialog::copiesChanged);
 
-  sampleFrame_ = new Frame3D("Sample", this, "sampleFrame");
+  sampleFrame_ = new Frame3D("Sample", this, names::kSampleFrame);
   sample_ = new QLabel("AaBbYyZz", sampleFrame_);
-  sample_->setObjectName("samplePanel");
+  sample_->setObjectName(names::kSamplePanel);
   sample_->setAccessibleName("Sample");
   sample_->setAlignment(Qt::AlignCenter);
   sample_->setAutoFillBackground(true);
@@ -114,12 +115,12 @@ void PrintOptionsDialog::createControls() {
     b->setAutoDefault(false);
     return b;
   };
-  printButton_ = button("&Print", "printButton");
+  printButton_ = button("&Print", names::kPrintButton);
   printButton_->setDefault(true);
-  auto* cancel = button("&Cancel", "cancelButton");
-  auto* font = button("Printer &Font", "printerFontButton");
-  auto* setupButton = button("&Setup", "setupButton");
-  helpButton_ = button("&Help", "helpButton");
+  auto* cancel = button("&Cancel", names::kCancelButton);
+  auto* font = button("Printer &Font", names::kPrinterFontButton);
+  auto* setupButton = button("&Setup", names::kSetupButton);
+  helpButton_ = button("&Help", names::kHelpButton);
   connect(printButton_, &QPushButton::clicked, this, &PrintOptionsDialog::print);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(font, &QPushButton::clicked, this, &PrintOptionsDialog::choosePrinterFont);

@@ -1,5 +1,6 @@
 #pragma once
-// The print options window (PrtForm): printer font, size, effects and colour,
+// The print options window, where the user settles how a printout looks
+// before it is printed: printer font, size, effects and colour,
 // copies, printer set-up and, for the planner's month printout, grid lines.
 // It reads and sets the program-wide print variables and prints nothing
 // itself; whenever the font or the page changes it makes sure the caller's

@@ -15,6 +15,7 @@
 #include "shell/QtBridge.h"
 #include "shell/QtPrinterServices.h"
 #include "shell/widgets/Controls3D.h"
+#include "shell/ShellControlNames.h"
 
 namespace shell {
 namespace {
@@ -39,12 +40,12 @@ QIcon swatch(core::Color color) {
 
 PrinterFontDialog::PrinterFontDialog(const PrintFontChoice& initial, QWidget* parent)
     : QDialog(parent), preset_(initial) {
-  setObjectName("printerFontDialog");
+  setObjectName(names::kPrinterFontDialog);
   setWindowTitle("Printer Font");
   setAccessibleName("Printer Font");
 
   fonts_ = new QFontDialog(this);
-  fonts_->setObjectName("fontChooser");
+  fonts_->setObjectName(names::kFontChooser);
   // Shown inside this dialog rather than as a window of its own.
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
@@ -55,7 +56,7 @@ PrinterFontDialog::PrinterFontDialog(const PrintFontChoice& initial, QWidget* pa
   }
 
   colors_ = new QComboBox(this);
-  colors_->setObjectName("colorList");
+  colors_->setObjectName(names::kColorList);
   colors_->setAccessibleName("Color");
   bool known = false;
   for (std::size_t i = 0; i < core::kPalette.size(); ++i) {

@@ -25,6 +25,7 @@
 #include "shell/LongText.h"
 #include "shell/QtBridge.h"
 #include "shell/SoundModule.h"
+#include "shell/ShellControlNames.h"
 
 namespace shell {
 namespace {
@@ -120,7 +121,7 @@ QString textFittingMessageBox(const QString& text, const QFont& font, const QRec
 
 void showScrollableText(QWidget* parent, const QString& title, const QString& text) {
   QDialog window(parent, kFixedWindowFlags);
-  window.setObjectName(QStringLiteral("LongTextWindow"));
+  window.setObjectName(names::kLongTextWindow);
   window.setWindowTitle(title);
   window.setAccessibleName(title);
   auto* layout = new QVBoxLayout(&window);
@@ -129,12 +130,12 @@ void showScrollableText(QWidget* parent, const QString& title, const QString& te
   const QString shown = beginningForReading(text, kLongestScrollingText, kLongestScrollingParagraph);
   if (shown.size() != text.size()) {
     auto* note = new QLabel(kShortenedNote, &window);
-    note->setObjectName(QStringLiteral("ShortenedNote"));
+    note->setObjectName(names::kShortenedNote);
     note->setWordWrap(true);
     layout->addWidget(note);
   }
   auto* view = new QPlainTextEdit(&window);
-  view->setObjectName(QStringLiteral("LongText"));
+  view->setObjectName(names::kLongText);
   view->setAccessibleName(title);
   view->setReadOnly(true);
   view->setLineWrapMode(QPlainTextEdit::WidgetWidth);

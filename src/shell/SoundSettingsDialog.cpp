@@ -14,6 +14,7 @@
 #include "shell/QtBridge.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/ShellControlNames.h"
 
 namespace shell {
 namespace {
@@ -24,16 +25,16 @@ const QString kExitCaption = QStringLiteral("E&xit Without Saving");
 }  // namespace
 
 SoundSettingsDialog::SoundSettingsDialog(WindowContext& context, QWidget* parent)
-    : SharedDialog(context, parent, "Form2", core::kPaleYellow),
+    : SharedDialog(context, parent, names::kSoundWindow, core::kPaleYellow),
       editor_(std::make_unique<core::SoundSettingsEditor>(context.services, context.state)) {
   setWindowTitle("Sound Information");
   setAccessibleName("Sound Information");
 
   auto* column = new QVBoxLayout(this);
   createMenus();
-  column->setMenuBar(findChild<QMenuBar*>("menuBar"));
-  column->addWidget(createCuePanel(core::SoundCue::Correct, "Sound When &Correct", "&Test Sound", "correct"));
-  column->addWidget(createCuePanel(core::SoundCue::Incorrect, "Sound When &Incorrect", "Test &Sound", "incorrect"));
+  column->setMenuBar(findChild<QMenuBar*>(names::kMenuBar));
+  column->addWidget(createCuePanel(core::SoundCue::Correct, "Sound When &Correct", "&Test Sound", names::kCorrectCue));
+  column->addWidget(createCuePanel(core::SoundCue::Incorrect, "Sound When &Incorrect", "Test &Sound", names::kIncorrectCue));
   createButtons();
 
   refreshFileLists();
@@ -46,41 +47,41 @@ SoundSettingsDialog::~SoundSettingsDialog() = default;
 
 void SoundSettingsDialog::createMenus() {
   auto* bar = new QMenuBar(this);
-  bar->setObjectName("menuBar");
+  bar->setObjectName(names::kMenuBar);
   optionsMenu_ = bar->addMenu("&Options");
-  optionsMenu_->setObjectName("mnuOptions");
+  optionsMenu_->setObjectName(names::kSoundOptionsMenu);
   QAction* save = optionsMenu_->addAction(kSaveCaption, this, &SoundSettingsDialog::saveAndExit);
-  save->setObjectName("mnuSave");
+  save->setObjectName(names::kSoundSaveItem);
   QAction* exit = optionsMenu_->addAction(kExitCaption, this, &SoundSettingsDialog::reject);
-  exit->setObjectName("mnuExit");
+  exit->setObjectName(names::kSoundExitItem);
   QAction* help = bar->addAction("&Help", this, &SoundSettingsDialog::showHelp);
-  help->setObjectName("mnuHelp");
+  help->setObjectName(names::kSoundHelpItem);
 }
 
 QWidget* SoundSettingsDialog::createCuePanel(core::SoundCue cue, const QString& frameTitle,
-                                             const QString& testCaption, const QString& prefix) {
-  auto* panel = new Panel3D(this, prefix + "Panel");
+                                             const QString& testCaption, const char* cueName) {
+  auto* panel = new Panel3D(this, names::cueControl(cueName, names::kCuePanel));
   panel->setAccessibleName(withoutAccessKeys(frameTitle));
   panel->setBackColor(context_.services.buttonFaceColor());
-  auto* frame = new Frame3D(frameTitle, panel, prefix + "Frame");
+  auto* frame = new Frame3D(frameTitle, panel, names::cueControl(cueName, names::kCueFrame));
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(8, 6, 8, 8);
   panelLayout->addWidget(frame);
 
   CueControls& c = controls(cue);
-  c.none = new Option3D("None", frame, prefix + "None");
-  c.beep = new Option3D("Beep", frame, prefix + "Beep");
-  c.select = new Option3D("Select Sound:", frame, prefix + "SelectSound");
+  c.none = new Option3D("None", frame, names::cueControl(cueName, names::kCueNone));
+  c.beep = new Option3D("Beep", frame, names::cueControl(cueName, names::kCueBeep));
+  c.select = new Option3D("Select Sound:", frame, names::cueControl(cueName, names::kCueSelectSound));
   c.label = new QLabel(frame);
-  c.label->setObjectName(prefix + "FileLabel");
+  c.label->setObjectName(names::cueControl(cueName, names::kCueFileLabel));
   c.label->setFrameShape(QFrame::Box);
   c.label->setMinimumWidth(px(2100));
   c.files = new QListWidget(frame);
-  c.files->setObjectName(prefix + "FileList");
+  c.files->setObjectName(names::cueControl(cueName, names::kCueFileList));
   c.files->setAccessibleName(withoutAccessKeys(frameTitle) + " sound files");
   c.files->setMinimumSize(px(2600), px(1200));
   c.test = new QPushButton(testCaption, frame);
-  c.test->setObjectName(prefix + "TestButton");
+  c.test->setObjectName(names::cueControl(cueName, names::kCueTestButton));
   c.test->setAccessibleName(withoutAccessKeys(testCaption) +
                             (cue == core::SoundCue::Correct ? " (correct)" : " (incorrect)"));
 
@@ -122,12 +123,12 @@ QWidget* SoundSettingsDialog::createCuePanel(core::SoundCue cue, const QString& 
 
 void SoundSettingsDialog::createButtons() {
   auto* save = new QPushButton(kSaveCaption, this);
-  save->setObjectName("saveButton");
+  save->setObjectName(names::kSoundSaveButton);
   save->setAccessibleName(withoutAccessKeys(kSaveCaption));
   save->setAutoDefault(false);
   connect(save, &QPushButton::clicked, this, &SoundSettingsDialog::saveAndExit);
   auto* exit = new QPushButton(kExitCaption, this);
-  exit->setObjectName("exitButton");
+  exit->setObjectName(names::kSoundExitButton);
   exit->setAccessibleName(withoutAccessKeys(kExitCaption));
   exit->setAutoDefault(false);
   connect(exit, &QPushButton::clicked, this, &SoundSettingsDialog::reject);

@@ -1,5 +1,6 @@
 #pragma once
-// The Sound Information window (Form2): None, Beep or a WAV file of the data
+// The Sound Information window, where the user chooses what the program
+// plays after an answer: None, Beep or a WAV file of the data
 // directory for a correct and an incorrect answer, with test buttons, a help
 // message and the save question. The rules live in core's
 // SoundSettingsEditor; this window shows its view and forwards the user's
@@ -50,7 +51,7 @@ class SoundSettingsDialog : public SharedDialog {
 
   void createMenus();
   QWidget* createCuePanel(core::SoundCue cue, const QString& frameTitle, const QString& testCaption,
-                          const QString& prefix);
+                          const char* cueName);
   void createButtons();
   CueControls& controls(core::SoundCue cue) { return cue == core::SoundCue::Correct ? correct_ : incorrect_; }
   void render();

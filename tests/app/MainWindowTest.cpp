@@ -19,8 +19,10 @@
 #include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "app/LaunchTable.h"
+#include "app/MainControlNames.h"
 #include "app/MainWindow.h"
 #include "core/SettingsStore.h"
+#include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
@@ -31,6 +33,8 @@ using testing_support::FileWritesFail;
 using testing_support::TempDataDir;
 
 namespace {
+
+namespace names = app::names;
 
 // Fake services that end a test which shows the same message over and over
 // (a start-up that never finishes) instead of letting it run forever.
@@ -70,8 +74,8 @@ void mouseMoveOver(QWidget* widget) {
   QApplication::sendEvent(widget, &move);
 }
 
-QColor backgroundOf(app::MainWindow& w) { return child(w, "Background")->palette().color(QPalette::Window); }
-bool barShown(app::MainWindow& w) { return child(w, "Panel3D6")->isVisible(); }
+QColor backgroundOf(app::MainWindow& w) { return child(w, names::kBackground)->palette().color(QPalette::Window); }
+bool barShown(app::MainWindow& w) { return child(w, names::kButtonBar)->isVisible(); }
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -99,7 +103,7 @@ TEST_F(MainWindowTest, FirstRunShowsAllFallbacks) {
   EXPECT_TRUE(barShown(*w));
   EXPECT_TRUE(menuItem(*w, "&Remove Button Display")->isVisible());
   EXPECT_FALSE(menuItem(*w, "&Restore Button Display")->isVisible());
-  EXPECT_TRUE(child(*w, "Panel3D7")->isVisible());
+  EXPECT_TRUE(child(*w, names::kTitlePanel)->isVisible());
   EXPECT_EQ(w->windowTitle(), "Quillora");
   EXPECT_EQ(state.mainWidth, w->frameGeometry().width() * 15);
   EXPECT_TRUE(services.messages.empty());
@@ -109,15 +113,15 @@ TEST_F(MainWindowTest, BarAndMenusAreBuiltFromTheLaunchTable) {
   auto w = start();
   const auto& rows = app::launchTable();
   ASSERT_EQ(rows.size(), 14u);
-  const std::map<app::LaunchMenu, const char*> menus = {{app::LaunchMenu::Options, "mnuOptions"},
-                                                        {app::LaunchMenu::Activities, "mnuActivities"},
-                                                        {app::LaunchMenu::Plus, "mnuPlus"},
-                                                        {app::LaunchMenu::Utilities, "mnuUtilities"}};
+  const std::map<app::LaunchMenu, const char*> menus = {{app::LaunchMenu::Options, names::kOptionsMenu},
+                                                        {app::LaunchMenu::Activities, names::kActivitiesMenu},
+                                                        {app::LaunchMenu::Plus, names::kPlusMenu},
+                                                        {app::LaunchMenu::Utilities, names::kUtilitiesMenu}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const app::LaunchRow& row = rows[i];
     QString caption = QString::fromUtf8(row.caption.data(), static_cast<int>(row.caption.size()));
     QString item = QString::fromUtf8(row.menuItem.data(), static_cast<int>(row.menuItem.size()));
-    auto* button = child(*w, QString("SSCommand1(%1)").arg(i));
+    auto* button = child(*w, shell::arrayName(names::kBarButton, i));
     ASSERT_NE(button, nullptr) << i;
     EXPECT_TRUE(button->isVisible()) << i;
     EXPECT_EQ(button->accessibleName(), caption);
@@ -131,22 +135,22 @@ TEST_F(MainWindowTest, BarAndMenusAreBuiltFromTheLaunchTable) {
     EXPECT_TRUE(action->isVisible()) << item.toStdString();
     EXPECT_EQ(action->isEnabled(), row.available()) << item.toStdString();
   }
-  EXPECT_EQ(itemsOf(*w, "mnuActivities"),
+  EXPECT_EQ(itemsOf(*w, names::kActivitiesMenu),
             (QStringList{"&Crossword Puzzles", "&Hangman", "&Knowledge Tic-Tac-Toe", "Matching Game Level &1",
                          "Matching Game Level &2", "&Word Scambler"}));
-  EXPECT_EQ(itemsOf(*w, "mnuPlus"), (QStringList{"&Birthyear Information", "&General Thoughts", "&Humorous Thoughts",
+  EXPECT_EQ(itemsOf(*w, names::kPlusMenu), (QStringList{"&Birthyear Information", "&General Thoughts", "&Humorous Thoughts",
                                                  "&The Daily Planner"}));
-  EXPECT_EQ(itemsOf(*w, "mnuUtilities"),
+  EXPECT_EQ(itemsOf(*w, names::kUtilitiesMenu),
             (QStringList{"&Background Color", "&Family Names Entry", "&Sound Information"}));
-  EXPECT_EQ(itemsOf(*w, "mnuOptions"),
+  EXPECT_EQ(itemsOf(*w, names::kOptionsMenu),
             (QStringList{"&Program Display", "&Remove Button Display", "&Restore Button Display", "E&xit"}));
   // What exists today opens; Background Color and Exit always work.
-  for (int i : {1, 5, 10, 12, 13}) EXPECT_TRUE(child(*w, QString("SSCommand1(%1)").arg(i))->isEnabled()) << i;
+  for (int i : {1, 5, 10, 12, 13}) EXPECT_TRUE(child(*w, shell::arrayName(names::kBarButton, i))->isEnabled()) << i;
 }
 
 TEST_F(MainWindowTest, ExitButtonAndMenuItemCloseTheWindow) {
   auto w = start();
-  static_cast<QPushButton*>(child(*w, "SSCommand1(13)"))->click();
+  static_cast<QPushButton*>(child(*w, shell::arrayName(names::kBarButton, 13)))->click();
   EXPECT_FALSE(w->isVisible());
   auto again = start();
   menuItem(*again, "E&xit")->trigger();
@@ -452,10 +456,10 @@ TEST_F(MainWindowTest, DisplayModeItemsWriteOnlyOnChange) {
 
 TEST_F(MainWindowTest, HoverCaptionAppearsOnTheTimerAndFollowsTheMouse) {
   auto w = start();
-  auto* caption = qobject_cast<QLabel*>(child(*w, "Text1"));
-  auto* colour = child(*w, "SSCommand1(10)");
+  auto* caption = qobject_cast<QLabel*>(child(*w, names::kHoverCaption));
+  auto* colour = child(*w, shell::arrayName(names::kBarButton, 10));
   mouseMoveOver(colour);
-  EXPECT_FALSE(child(*w, "Panel3D7")->isVisible());
+  EXPECT_FALSE(child(*w, names::kTitlePanel)->isVisible());
   EXPECT_EQ(w->highlightedButton(), 11);
   EXPECT_FALSE(w->hoverTimer().isActive());  // a first move only highlights
   mouseMoveOver(colour);
@@ -467,22 +471,22 @@ TEST_F(MainWindowTest, HoverCaptionAppearsOnTheTimerAndFollowsTheMouse) {
   EXPECT_EQ(caption->text(), "Background Color");
 
   // Straight on to another button: the caption moves at once with the new text.
-  mouseMoveOver(child(*w, "SSCommand1(13)"));
+  mouseMoveOver(child(*w, shell::arrayName(names::kBarButton, 13)));
   EXPECT_TRUE(caption->isVisible());
   EXPECT_EQ(caption->text(), "Exit");
   EXPECT_EQ(w->highlightedButton(), 14);
   EXPECT_FALSE(w->hoverTimer().isActive());
 
   // Over the background: caption, timer and highlight all go.
-  mouseMoveOver(child(*w, "Background"));
+  mouseMoveOver(child(*w, names::kBackground));
   EXPECT_FALSE(caption->isVisible());
   EXPECT_EQ(w->highlightedButton(), 0);
 }
 
 TEST_F(MainWindowTest, EveryHoverCaptionShowsItsWholeTextUnderItsButton) {
   auto w = start();
-  auto* caption = qobject_cast<QLabel*>(child(*w, "Text1"));
-  QWidget* bar = child(*w, "Panel3D6");
+  auto* caption = qobject_cast<QLabel*>(child(*w, names::kHoverCaption));
+  QWidget* bar = child(*w, names::kButtonBar);
   for (int i = 0; i < 14; ++i) {
     w->hoverButton(i);
     w->showHoverCaption();
@@ -494,8 +498,8 @@ TEST_F(MainWindowTest, EveryHoverCaptionShowsItsWholeTextUnderItsButton) {
   }
   // Where the bar leaves room, the box is centred under its button.
   w->hoverButton(1);
-  QRect hangman = child(*w, "SSCommand1(1)")->geometry();
-  EXPECT_NEAR(caption->geometry().center().x(), bar->mapTo(child(*w, "Background"), hangman.center()).x(), 1);
+  QRect hangman = child(*w, shell::arrayName(names::kBarButton, 1))->geometry();
+  EXPECT_NEAR(caption->geometry().center().x(), bar->mapTo(child(*w, names::kBackground), hangman.center()).x(), 1);
   // The first one is pushed right to 30 twips.
   w->hoverButton(0);
   EXPECT_EQ(caption->x() - bar->x(), 2);
@@ -503,23 +507,24 @@ TEST_F(MainWindowTest, EveryHoverCaptionShowsItsWholeTextUnderItsButton) {
 
 TEST_F(MainWindowTest, TitlePanelStaysOverBackgroundAndGoesOverTheBar) {
   auto w = start();
-  mouseMoveOver(child(*w, "Background"));
-  EXPECT_TRUE(child(*w, "Panel3D7")->isVisible());
-  mouseMoveOver(child(*w, "Panel3D6"));
-  EXPECT_FALSE(child(*w, "Panel3D7")->isVisible());
+  mouseMoveOver(child(*w, names::kBackground));
+  EXPECT_TRUE(child(*w, names::kTitlePanel)->isVisible());
+  mouseMoveOver(child(*w, names::kButtonBar));
+  EXPECT_FALSE(child(*w, names::kTitlePanel)->isVisible());
 }
 
 TEST_F(MainWindowTest, RightButtonReleaseOverTheBarPopsUpTheOptionsMenu) {
   auto w = start();
-  auto* options = w->findChild<QMenu*>("mnuOptions");
+  auto* options = w->findChild<QMenu*>(names::kOptionsMenu);
   ASSERT_NE(options, nullptr);
-  for (const char* target : {"Panel3D6", "SSCommand1(10)", "Background"}) {
+  const QString targets[] = {names::kButtonBar, shell::arrayName(names::kBarButton, 10), names::kBackground};
+  for (const QString& target : targets) {
     QWidget* widget = child(*w, target);
     QPointF at(5, 5);
     QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
-    EXPECT_TRUE(options->isVisible()) << target;
+    EXPECT_TRUE(options->isVisible()) << target.toStdString();
     options->hide();
   }
 }

@@ -16,6 +16,7 @@
 #include "shell/HelpTextWindow.h"
 #include "shell/LongText.h"
 #include "shell/SharedDialogs.h"
+#include "shell/ShellControlNames.h"
 
 using testing_support::FakeServices;
 
@@ -24,11 +25,11 @@ namespace {
 class HelpTextWindowTest : public ::testing::Test {
  protected:
   QString area(QWidget& window, int k) {
-    auto* edit = window.findChild<QLabel*>(QString("textArea%1").arg(k));
+    auto* edit = window.findChild<QLabel*>(shell::names::numbered(shell::names::kHelpTextArea, k));
     return edit ? edit->text() : QString("<missing>");
   }
   bool areaShown(QWidget& window, int k) {
-    auto* edit = window.findChild<QLabel*>(QString("textArea%1").arg(k));
+    auto* edit = window.findChild<QLabel*>(shell::names::numbered(shell::names::kHelpTextArea, k));
     return edit != nullptr && !edit->isHidden();
   }
 
@@ -44,13 +45,13 @@ TEST_F(HelpTextWindowTest, BirthyearPageShowsTheFiveFieldsWithoutLeadingBlanks) 
                  "\"Sixth is not shown\"\r\n");
   shell::HelpTextWindow window(context, content::kBirthyearHelp);
   EXPECT_EQ(window.windowTitle(), "Birthyear Information Instructions");
-  EXPECT_EQ(window.objectName(), "InstFor1");
+  EXPECT_EQ(window.objectName(), shell::names::kHelpTextWindow);
   EXPECT_EQ(area(window, 0), "First text.");
   EXPECT_EQ(area(window, 1), "Second, with a comma.");
   EXPECT_EQ(area(window, 2), "plain third");
   EXPECT_EQ(area(window, 3), "Fourth");
   EXPECT_EQ(area(window, 4), "Fifth");
-  EXPECT_EQ(window.findChild<QLabel*>("birthYearCaption")->text(), "Birth Year:");
+  EXPECT_EQ(window.findChild<QLabel*>(shell::names::kBirthYearCaption)->text(), "Birth Year:");
   EXPECT_FALSE(core::anyDataFileOpen());
 }
 
@@ -76,7 +77,7 @@ TEST_F(HelpTextWindowTest, AFieldTooLongToLayOutQuicklyIsCutWithANoteAndTheWindo
 
 TEST_F(HelpTextWindowTest, YearListRunsFrom1900To2025) {
   shell::HelpTextWindow window(context, content::kBirthyearHelp);
-  auto* years = window.findChild<QComboBox*>("yearList");
+  auto* years = window.findChild<QComboBox*>(shell::names::kYearList);
   ASSERT_NE(years, nullptr);
   ASSERT_EQ(years->count(), 126);
   EXPECT_EQ(years->itemText(0), "1900");
@@ -102,14 +103,14 @@ TEST_F(HelpTextWindowTest, CostChartButtonTogglesItsCaptionAndGivesTheFocusToOk)
   shell::HelpTextWindow window(context, content::kBirthyearHelp);
   window.show();
   QApplication::setActiveWindow(&window);
-  auto* chart = window.findChild<QPushButton*>("costChartButton");
-  auto* ok = window.findChild<QPushButton*>("okButton");
+  auto* chart = window.findChild<QPushButton*>(shell::names::kCostChartButton);
+  auto* ok = window.findChild<QPushButton*>(shell::names::kOkButton);
   QTest::mouseClick(chart, Qt::LeftButton);
   EXPECT_EQ(chart->text(), "&Close Cost Chart");
   EXPECT_TRUE(ok->hasFocus());
   QTest::mouseClick(chart, Qt::LeftButton);
   EXPECT_EQ(chart->text(), "&Five Year Cost Chart");
-  QTest::mouseClick(window.findChild<QPushButton*>("inputEditButton"), Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QPushButton*>(shell::names::kInputEditButton), Qt::LeftButton);
   EXPECT_TRUE(ok->hasFocus());
   EXPECT_TRUE(window.isVisible());
   QTest::keyClick(&window, Qt::Key_Escape);
@@ -126,7 +127,8 @@ TEST_F(HelpTextWindowTest, PlannerPageShowsItsBuiltInTextAlone) {
   EXPECT_EQ(text.count("\n\n"), 4);
   EXPECT_TRUE(areaShown(window, 0));
   for (int k = 1; k < 5; ++k) EXPECT_FALSE(areaShown(window, k)) << k;
-  for (const char* name : {"birthYearCaption", "yearList", "inputEditButton", "costChartButton"}) {
+  namespace names = shell::names;
+  for (const char* name : {names::kBirthYearCaption, names::kYearList, names::kInputEditButton, names::kCostChartButton}) {
     EXPECT_TRUE(window.findChild<QWidget*>(name)->isHidden()) << name;
   }
 }

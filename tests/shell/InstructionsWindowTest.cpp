@@ -12,6 +12,7 @@
 #include "shell/AccessKeyText.h"
 #include "shell/InstructionsWindow.h"
 #include "shell/SharedDialogs.h"
+#include "shell/ShellControlNames.h"
 
 using core::Answer;
 using testing_support::FakeServices;
@@ -43,43 +44,44 @@ TEST_P(InstructionPageTest, ShowsThePagesCaptionTextsAndIllustrations) {
   ASSERT_NE(page, nullptr);
   shell::InstructionsWindow window(context, *page);
   EXPECT_EQ(window.windowTitle(), c.caption);
-  EXPECT_EQ(window.objectName(), "Form21");
+  EXPECT_EQ(window.objectName(), shell::names::kInstructionsWindow);
 
-  auto text = [&](const char* name) {
+  auto text = [&](const QString& name) {
     auto* box = window.findChild<shell::AccessKeyTextBox*>(name);
-    return box ? box->sourceText() : std::string("<missing ") + name + ">";
+    return box ? box->sourceText() : "<missing " + name.toStdString() + ">";
   };
-  EXPECT_EQ(text("objectiveText"), c.objective);
-  EXPECT_EQ(text("howToUseText"), joined(page->howToUse));
+  EXPECT_EQ(text(shell::names::kObjectiveText), c.objective);
+  EXPECT_EQ(text(shell::names::kHowToUseText), joined(page->howToUse));
   EXPECT_EQ(std::string(page->howToUse.back()), c.lastHowToLine);
 
   std::vector<std::string> firstLines;
   for (std::size_t i = 0; i < page->optionNotes.size(); ++i) {
-    std::string shown = text(("optionNote" + std::to_string(i + 1)).c_str());
+    std::string shown = text(shell::names::numbered(shell::names::kOptionNote, i + 1));
     EXPECT_EQ(shown, joined(page->optionNotes[i]));
     firstLines.push_back(shown.substr(0, shown.find('\r')));
   }
   EXPECT_EQ(firstLines, std::vector<std::string>(c.firstNoteLines.begin(), c.firstNoteLines.end()));
-  EXPECT_EQ(window.findChild<QWidget*>("optionNote" + QString::number(page->optionNotes.size() + 1)), nullptr);
+  const int pastTheLastNote = static_cast<int>(page->optionNotes.size()) + 1;
+  EXPECT_EQ(window.findChild<QWidget*>(shell::names::numbered(shell::names::kOptionNote, pastTheLastNote)), nullptr);
 
   std::vector<std::string> frames;
   for (std::size_t i = 1; i <= page->illustrations.size(); ++i) {
-    EXPECT_EQ(text(("illustrationNote" + std::to_string(i)).c_str()), joined(page->illustrations[i - 1].note));
-    if (auto* frame = window.findChild<QGroupBox*>("illustrationFrame" + QString::number(i))) {
+    EXPECT_EQ(text(shell::names::numbered(shell::names::kIllustrationNote, i)), joined(page->illustrations[i - 1].note));
+    if (auto* frame = window.findChild<QGroupBox*>(shell::names::numbered(shell::names::kIllustrationFrame, i))) {
       std::string described = frame->title().toStdString() + ":";
       for (auto* option : frame->findChildren<QRadioButton*>()) described += " " + option->text().toStdString();
       frames.push_back(described);
     } else {
-      frames.push_back(text(("illustrationCaption" + std::to_string(i)).c_str()));
+      frames.push_back(text(shell::names::numbered(shell::names::kIllustrationCaption, i)));
     }
   }
   EXPECT_EQ(frames, c.frames);
 
-  auto* extra = window.findChild<QPushButton*>("extraButton");
+  auto* extra = window.findChild<QPushButton*>(shell::names::kExtraButton);
   EXPECT_EQ(extra != nullptr, c.wordHelp);
   if (extra != nullptr) {
     EXPECT_EQ(extra->text(), "&Word Help");
-    EXPECT_EQ(text("extraButtonNote"),
+    EXPECT_EQ(text(shell::names::kExtraButtonNote),
               " If unable to figure out the word from the clues given, \r  this Button will enter the correct word. ");
   }
 }
@@ -148,7 +150,7 @@ class InstructionsWindowTest : public ::testing::Test {
 TEST_F(InstructionsWindowTest, WordHelpShowsTheSameQuestionEveryTimeAndExplainsEachAnswer) {
   shell::InstructionsWindow window(context, *content::instructionPage(content::kCrosswordInstructions));
   services.answers = {Answer::No, Answer::Ok, Answer::Yes, Answer::Ok};
-  auto* button = window.findChild<QPushButton*>("extraButton");
+  auto* button = window.findChild<QPushButton*>(shell::names::kExtraButton);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   QTest::mouseClick(button, Qt::LeftButton);

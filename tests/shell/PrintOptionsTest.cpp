@@ -15,6 +15,7 @@
 #include "FakeServices.h"
 #include "shell/PrintOptionsDialog.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/ShellControlNames.h"
 
 using testing_support::FakePrinterServices;
 using testing_support::FakeServices;
@@ -34,7 +35,7 @@ class PrintOptionsTest : public ::testing::Test {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
-  QString sizeShown(QWidget& window) { return child<shell::Panel3D>(window, "fontSizePanel")->caption(); }
+  QString sizeShown(QWidget& window) { return child<shell::Panel3D>(window, shell::names::kFontSizePanel)->caption(); }
 
   FakeServices services;
   FakePrinterServices printer;
@@ -63,9 +64,9 @@ TEST_P(PrintVariantTest, ShowsTheCallersVariant) {
   auto* range = child<QRadioButton>(window, "printRangeOption");
   EXPECT_EQ(range->text(), c.range);
   EXPECT_TRUE(range->isChecked());
-  EXPECT_EQ(!child<QGroupBox>(window, "printOptionsFrame")->isHidden(), c.gridLines);
+  EXPECT_EQ(!child<QGroupBox>(window, shell::names::kPrintOptionsFrame)->isHidden(), c.gridLines);
   EXPECT_EQ(!child<QCheckBox>(window, "gridLinesCheck")->isHidden(), c.gridLines);
-  EXPECT_EQ(!child<QPushButton>(window, "helpButton")->isHidden(), c.help);
+  EXPECT_EQ(!child<QPushButton>(window, shell::names::kHelpButton)->isHidden(), c.help);
   if (c.gridLines) {
     EXPECT_TRUE(child<QCheckBox>(window, "gridLinesCheck")->isChecked());
     EXPECT_EQ(print().options, 3);
@@ -92,17 +93,17 @@ TEST_F(PrintOptionsTest, OpensWithOneCopyAndSize12WhenNoSizeWasSet) {
   EXPECT_EQ(print().fontSize, "12");
   EXPECT_EQ(print().copies, 1);
   EXPECT_FALSE(print().confirmed);
-  EXPECT_EQ(child<QLineEdit>(window, "copiesBox")->text(), "1");
-  EXPECT_EQ(child<QLabel>(window, "printerFontBox")->text(), "Serif Print ");
+  EXPECT_EQ(child<QLineEdit>(window, shell::names::kCopiesBox)->text(), "1");
+  EXPECT_EQ(child<QLabel>(window, shell::names::kPrinterFontBox)->text(), "Serif Print ");
   EXPECT_EQ(sizeShown(window), "12");
-  auto* sample = child<QLabel>(window, "samplePanel");
+  auto* sample = child<QLabel>(window, shell::names::kSamplePanel);
   EXPECT_EQ(sample->text(), "AaBbYyZz");
   EXPECT_EQ(sample->font().pointSizeF(), 12);
 }
 
 TEST_F(PrintOptionsTest, CopiesBoxKeepsOneToTen) {
   shell::PrintOptionsDialog window(context, printer);
-  auto* box = child<QLineEdit>(window, "copiesBox");
+  auto* box = child<QLineEdit>(window, shell::names::kCopiesBox);
   box->clear();  // clearing leaves "1", selected, without a message
   EXPECT_EQ(box->text(), "1");
   EXPECT_EQ(box->selectedText(), "1");
@@ -143,7 +144,7 @@ TEST_F(PrintOptionsTest, TooWideTextIsReducedWhenTheWindowOpens) {
             "Selected Font Size is too large to fit on current printer page size and orientation.  Font size will "
             "be reduced to the largest size applicable to printer page size and orientation.");
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
-  EXPECT_EQ(window.focusWidget(), child<QPushButton>(window, "printButton"));
+  EXPECT_EQ(window.focusWidget(), child<QPushButton>(window, shell::names::kPrintButton));
 }
 
 TEST_F(PrintOptionsTest, TextThatCannotFitAtAnySizeEndsAt12) {
@@ -168,23 +169,23 @@ TEST_F(PrintOptionsTest, PrinterFontTakesTheChoiceAndChecksTheFit) {
   print().fitText = std::string(40, 'N');
   print().color = core::kPalette[4];
   shell::PrintOptionsDialog window(context, printer);
-  auto sampleColour = [&] { return child<QLabel>(window, "samplePanel")->palette().color(QPalette::WindowText); };
+  auto sampleColour = [&] { return child<QLabel>(window, shell::names::kSamplePanel)->palette().color(QPalette::WindowText); };
   EXPECT_EQ(sampleColour(), QColor(128, 0, 0));  // dark red reads well on the grey
   printer.fontAnswers = {std::nullopt,
                          shell::PrintFontChoice{{"Sans Print", 30, true, true, true}, core::kPalette[2]}};
-  child<QPushButton>(window, "printerFontButton")->click();  // cancelled: nothing changes
+  child<QPushButton>(window, shell::names::kPrinterFontButton)->click();  // cancelled: nothing changes
   EXPECT_EQ(print().fontName, "Serif Print");
   ASSERT_EQ(printer.fontDialogStarts.size(), 1u);
   EXPECT_EQ(printer.fontDialogStarts[0].font.name, "Serif Print");
   EXPECT_EQ(printer.fontDialogStarts[0].color, core::kPalette[4]);
 
-  child<QPushButton>(window, "printerFontButton")->click();
+  child<QPushButton>(window, shell::names::kPrinterFontButton)->click();
   EXPECT_EQ(print().fontName, "Sans Print");
   EXPECT_EQ(print().fontSize, "25");  // 40 x 30 is too wide; 40 x 25 fits
   EXPECT_TRUE(print().fontBold && print().fontItalic && print().fontUnderline);
   EXPECT_EQ(print().color, core::kPalette[2]);
-  EXPECT_EQ(child<QLabel>(window, "printerFontBox")->text(), "Sans Print ");
-  QFont sample = child<QLabel>(window, "samplePanel")->font();
+  EXPECT_EQ(child<QLabel>(window, shell::names::kPrinterFontBox)->text(), "Sans Print ");
+  QFont sample = child<QLabel>(window, shell::names::kSamplePanel)->font();
   EXPECT_EQ(sample.pointSizeF(), 25);
   EXPECT_TRUE(sample.bold() && sample.italic() && sample.underline());
   EXPECT_EQ(sampleColour(), QColor(Qt::black));  // green is too faint on the grey (2.2:1)
@@ -198,7 +199,7 @@ TEST_F(PrintOptionsTest, SetupChecksTheFitOnTheNewPage) {
   EXPECT_TRUE(services.messages.empty());
   printer.setupAnswers = {true};
   printer.onSetup = [&] { printer.pageWidth = 400; };
-  child<QPushButton>(window, "setupButton")->click();
+  child<QPushButton>(window, shell::names::kSetupButton)->click();
   EXPECT_EQ(printer.events, (std::vector<std::string>{"pageSetup"}));
   EXPECT_EQ(print().fontSize, "10");
   EXPECT_EQ(services.messages.size(), 1u);
@@ -227,7 +228,7 @@ TEST_F(PrintOptionsTest, PrintConfirmsAndAnyOtherCloseDoesNot) {
 TEST_F(PrintOptionsTest, HelpExplainsHowToAvoidCrowdedPrintouts) {
   print().caller = -766;
   shell::PrintOptionsDialog window(context, printer);
-  child<QPushButton>(window, "helpButton")->click();
+  child<QPushButton>(window, shell::names::kHelpButton)->click();
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Printer Help");
   EXPECT_EQ(services.messages[0].text,

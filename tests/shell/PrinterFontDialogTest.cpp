@@ -9,6 +9,7 @@
 
 #include "shell/PrinterFontDialog.h"
 #include "shell/widgets/Controls3D.h"
+#include "shell/ShellControlNames.h"
 
 using shell::PrintFontChoice;
 
@@ -79,7 +80,7 @@ TEST(PrinterFontDialogTest, WhatTheUserChangesComesBackAndTheRestStays) {
   EXPECT_TRUE(chosen.font.bold);
 
   // Another family and size picked in the chooser.
-  auto* chooser = dialog.findChild<QFontDialog*>("fontChooser");
+  auto* chooser = dialog.findChild<QFontDialog*>(shell::names::kFontChooser);
   ASSERT_NE(chooser, nullptr);
   QFont picked("DejaVu Sans Mono");
   picked.setPointSize(20);

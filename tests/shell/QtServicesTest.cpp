@@ -25,6 +25,7 @@
 #include "shell/QtBridge.h"
 #include "shell/QtServices.h"
 #include "shell/SoundModule.h"
+#include "shell/ShellControlNames.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST(QtServicesTest, LongTextIsShownWholeInAScrollableWindowThatFitsTheScreen) {
     shown = view->toPlainText();
     frame = modal->frameGeometry();
     scrollRange = view->verticalScrollBar()->maximum();
-    noted = modal->findChild<QWidget*>("ShortenedNote") != nullptr;
+    noted = modal->findChild<QWidget*>(shell::names::kShortenedNote) != nullptr;
   });
   services.showLongText("Menu Screen Instructions", text);
   EXPECT_EQ(shown, shell::displayText(text));
@@ -210,7 +211,7 @@ TEST(QtServicesTest, AHugeParagraphIsShownCutUnderANote) {
     auto* view = modal->findChild<QPlainTextEdit*>();
     ASSERT_NE(view, nullptr);
     shown = view->toPlainText();
-    auto* note = modal->findChild<QWidget*>("ShortenedNote");
+    auto* note = modal->findChild<QWidget*>(shell::names::kShortenedNote);
     noteShown = note != nullptr && note->isVisible();
   });
   services.showLongText("Menu Screen Instructions", text);

@@ -17,12 +17,17 @@
 #include "TempDataDir.h"
 #include "core/SettingsStore.h"
 #include "shell/SoundSettingsDialog.h"
+#include "shell/ShellControlNames.h"
 
 using core::Answer;
 using core::SettingRole;
 using testing_support::FakeServices;
 
 namespace {
+
+namespace names = shell::names;
+QString correctCue(const char* control) { return names::cueControl(names::kCorrectCue, control); }
+QString incorrectCue(const char* control) { return names::cueControl(names::kIncorrectCue, control); }
 
 constexpr const char* kLongName = "a-very-long-name-1.wav";  // 22 characters
 
@@ -46,9 +51,9 @@ class SoundSettingsTest : public ::testing::Test {
 };
 
 template <typename T>
-T* child(QWidget& window, const char* name) {
+T* child(QWidget& window, const QString& name) {
   T* found = window.findChild<T*>(name);
-  EXPECT_NE(found, nullptr) << name;
+  EXPECT_NE(found, nullptr) << name.toStdString();
   return found;
 }
 
@@ -67,40 +72,40 @@ TEST_F(SoundWindowTest, OpensWithTheSavedChoicesAndTheDirectorysSoundFiles) {
   saveRecords("10", "buzzer.wav");
   shell::SoundSettingsDialog window(context);
   EXPECT_EQ(window.windowTitle(), "Sound Information");
-  EXPECT_EQ(window.objectName(), "Form2");
-  EXPECT_TRUE(child<QRadioButton>(window, "correctBeep")->isChecked());
-  EXPECT_FALSE(child<QListWidget>(window, "correctFileList")->isEnabled());
-  EXPECT_FALSE(child<QPushButton>(window, "correctTestButton")->isEnabled());
-  EXPECT_EQ(child<QLabel>(window, "correctFileLabel")->text(), "None Selected");
+  EXPECT_EQ(window.objectName(), names::kSoundWindow);
+  EXPECT_TRUE(child<QRadioButton>(window, correctCue(names::kCueBeep))->isChecked());
+  EXPECT_FALSE(child<QListWidget>(window, correctCue(names::kCueFileList))->isEnabled());
+  EXPECT_FALSE(child<QPushButton>(window, correctCue(names::kCueTestButton))->isEnabled());
+  EXPECT_EQ(child<QLabel>(window, correctCue(names::kCueFileLabel))->text(), "None Selected");
 
-  EXPECT_TRUE(child<QRadioButton>(window, "incorrectSelectSound")->isChecked());
-  auto* list = child<QListWidget>(window, "incorrectFileList");
+  EXPECT_TRUE(child<QRadioButton>(window, incorrectCue(names::kCueSelectSound))->isChecked());
+  auto* list = child<QListWidget>(window, incorrectCue(names::kCueFileList));
   EXPECT_TRUE(list->isEnabled());
   // Only *.wav files of the working directory, any case, no folders.
   EXPECT_EQ(listed(list), (QStringList{kLongName, "BOING.WAV", "buzzer.wav", "chime.wav"}));
   ASSERT_NE(list->currentItem(), nullptr);
   EXPECT_EQ(list->currentItem()->text(), "buzzer.wav");
-  EXPECT_EQ(child<QLabel>(window, "incorrectFileLabel")->text(), "buzzer.wav");
-  EXPECT_EQ(child<QPushButton>(window, "correctTestButton")->text(), "&Test Sound");
-  EXPECT_EQ(child<QPushButton>(window, "incorrectTestButton")->text(), "Test &Sound");
+  EXPECT_EQ(child<QLabel>(window, incorrectCue(names::kCueFileLabel))->text(), "buzzer.wav");
+  EXPECT_EQ(child<QPushButton>(window, correctCue(names::kCueTestButton))->text(), "&Test Sound");
+  EXPECT_EQ(child<QPushButton>(window, incorrectCue(names::kCueTestButton))->text(), "Test &Sound");
 }
 
 TEST_F(SoundWindowTest, ClickingAFileAndSavingStoresIt) {
   saveRecords("99", "99");
   shell::SoundSettingsDialog window(context);
   window.show();
-  QTest::mouseClick(child<QRadioButton>(window, "correctSelectSound"), Qt::LeftButton);
-  auto* list = child<QListWidget>(window, "correctFileList");
+  QTest::mouseClick(child<QRadioButton>(window, correctCue(names::kCueSelectSound)), Qt::LeftButton);
+  auto* list = child<QListWidget>(window, correctCue(names::kCueFileList));
   QListWidgetItem* chime = list->findItems("chime.wav", Qt::MatchExactly).front();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(chime).center());
-  EXPECT_EQ(child<QLabel>(window, "correctFileLabel")->text(), "chime.wav");
+  EXPECT_EQ(child<QLabel>(window, correctCue(names::kCueFileLabel))->text(), "chime.wav");
   EXPECT_TRUE(state.correctPreviewPicked);
 
-  QTest::mouseClick(child<QPushButton>(window, "correctTestButton"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(window, correctCue(names::kCueTestButton)), Qt::LeftButton);
   EXPECT_EQ(services.events.back(), "play:chime.wav");
 
   services.answers = {Answer::Yes};
-  QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(window, names::kSoundSaveButton), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_EQ(record(SettingRole::CorrectSound), "chime.wav");
@@ -113,14 +118,14 @@ TEST_F(SoundWindowTest, KeyboardSelectionPicksButTabbingIntoTheListDoesNot) {
   shell::SoundSettingsDialog window(context);
   window.show();
   QApplication::setActiveWindow(&window);
-  auto* list = child<QListWidget>(window, "correctFileList");
+  auto* list = child<QListWidget>(window, correctCue(names::kCueFileList));
   list->setFocus(Qt::TabFocusReason);
   EXPECT_FALSE(state.correctPreviewPicked);
-  EXPECT_EQ(child<QLabel>(window, "correctFileLabel")->text(), "None Selected");
+  EXPECT_EQ(child<QLabel>(window, correctCue(names::kCueFileLabel))->text(), "None Selected");
   QTest::keyClick(list, Qt::Key_Down);
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_TRUE(state.correctPreviewPicked);
-  EXPECT_EQ(child<QLabel>(window, "correctFileLabel")->text(), list->currentItem()->text());
+  EXPECT_EQ(child<QLabel>(window, correctCue(names::kCueFileLabel))->text(), list->currentItem()->text());
   EXPECT_EQ(state.correctSoundPreview, list->currentItem()->text().toStdString());
 }
 
@@ -128,7 +133,7 @@ TEST_F(SoundWindowTest, EscapeClosesWithoutSaving) {
   saveRecords("10", "10");
   shell::SoundSettingsDialog window(context);
   window.show();
-  QTest::mouseClick(child<QRadioButton>(window, "correctNone"), Qt::LeftButton);
+  QTest::mouseClick(child<QRadioButton>(window, correctCue(names::kCueNone)), Qt::LeftButton);
   EXPECT_EQ(state.correctSoundPreview, "99");
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
@@ -160,7 +165,7 @@ TEST_F(SoundWindowTest, ClosingWhileASoundPlaysWaitsForTheSoundToEnd) {
     window.close();                 // the close box
     openDuringSound = window.isVisible() && window.operationRunning();
   };
-  QTest::mouseClick(child<QPushButton>(window, "correctTestButton"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(window, correctCue(names::kCueTestButton)), Qt::LeftButton);
   EXPECT_TRUE(openDuringSound);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(state.correctSoundPreview, "");
@@ -169,7 +174,7 @@ TEST_F(SoundWindowTest, ClosingWhileASoundPlaysWaitsForTheSoundToEnd) {
 
 TEST_F(SoundWindowTest, HelpAndOptionsMenu) {
   shell::SoundSettingsDialog window(context);
-  auto* bar = child<QMenuBar>(window, "menuBar");
+  auto* bar = child<QMenuBar>(window, names::kMenuBar);
   QStringList captions;
   for (QAction* a : bar->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"&Options", "&Help"}));

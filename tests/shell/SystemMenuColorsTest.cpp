@@ -11,6 +11,7 @@
 #include "TempDataDir.h"
 #include "shell/SoundSettingsDialog.h"
 #include "shell/WindowPlacement.h"
+#include "shell/ShellControlNames.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(SystemMenuColorsTest, DialogInItsOwnColorKeepsSystemMenuColors) {
   shell::SoundSettingsDialog dialog(context);  // pale yellow
   dialog.show();
   QApplication::processEvents();
-  auto* bar = dialog.findChild<QMenuBar*>("menuBar");
+  auto* bar = dialog.findChild<QMenuBar*>(shell::names::kMenuBar);
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(dialog.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
   expectSystemMenuColors(*bar, "Sound Information");

@@ -25,6 +25,7 @@
 #include "shell/QtBridge.h"
 #include "shell/widgets/Panel3D.h"
 #include "shell/widgets/PlainTextBox.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace birthyear {
 namespace {
@@ -46,13 +47,6 @@ constexpr int kDisplayHeight = 353;
 constexpr int kYearColumnWidth = 890;
 constexpr int kPriceColumnWidth = 1400;
 
-void setBold(QWidget* w, int pointSize = 0) {
-  QFont f = w->font();
-  f.setBold(true);
-  if (pointSize > 0) f.setPointSize(pointSize);
-  w->setFont(f);
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const char* name = nullptr) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(geometry);
@@ -68,20 +62,12 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const char* nam
   button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
   // Enter on a focused button presses it, as Space does.
   button->setAutoDefault(true);
-  setBold(button);
+  shell::setBold(button);
   return button;
 }
 
-void setTextColor(QWidget* w, core::Color color) {
-  QPalette palette = w->palette();
-  const QColor wanted = shell::toQColor(color);
-  if (palette.color(QPalette::WindowText) == wanted && palette.color(QPalette::Text) == wanted) return;
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
-    palette.setColor(role, wanted);
-    palette.setColor(QPalette::Disabled, role, wanted);
-  }
-  w->setPalette(palette);
-}
+// Labels and text boxes alike, locked or not.
+void setTextColor(QWidget* w, core::Color color) { shell::setTextColor(w, color, {QPalette::WindowText, QPalette::Text}); }
 
 // Long notes wrap, a word too long for a line is broken, and a note taller
 // than its box scrolls, so every character stays reachable.
@@ -176,7 +162,7 @@ void BirthyearWindow::createPanels() {
   titlePanel_->setCaption(std::string(kWindowTitleText));
   titlePanel_->setBackColor(buttonFace_);
   titlePanel_->setForeColor(kTitleColor);
-  setBold(titlePanel_, 14);
+  shell::setBold(titlePanel_, 14);
 
   displayArea_ = new Panel3D(mainPanel_, names::kDisplayArea, {208, 56, kDisplayWidth, kDisplayHeight});
   displayArea_->setBevel(Panel3D::Bevel::Inset, 1);
@@ -184,7 +170,7 @@ void BirthyearWindow::createPanels() {
 
 void BirthyearWindow::createYearBox() {
   auto* caption = makeLabel(mainPanel_, "Birth Year:", {16, 62, 176, 20}, names::kYearBoxCaption);
-  setBold(caption);
+  shell::setBold(caption);
   yearBox_ = new QComboBox(mainPanel_);
   yearBox_->setObjectName(names::kYearBox);
   yearBox_->setAccessibleName("Birth Year");
@@ -192,7 +178,7 @@ void BirthyearWindow::createYearBox() {
   yearBox_->setEditable(true);
   yearBox_->setInsertPolicy(QComboBox::NoInsert);
   yearBox_->setMaxVisibleItems(15);
-  setBold(yearBox_, 11);
+  shell::setBold(yearBox_, 11);
   for (int year = kFirstYear; year <= kLastYear; ++year) yearBox_->addItem(QString::number(year));
   yearBox_->setCurrentIndex(-1);
   yearBox_->setEditText(QString());
@@ -213,7 +199,7 @@ void BirthyearWindow::createNotePanels() {
                             {kNotePanelLeft, shell::px(topTwips), kNotePanelWidth, kNotePanelHeight});
     panel->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     panel->setForeColor(kTitleColor);
-    setBold(panel, 11);
+    shell::setBold(panel, 11);
     // A read-only text box in the panel's colour, so a long note scrolls.
     auto* text = new shell::PlainTextBox(panel);
     text->setObjectName(textName);
@@ -255,7 +241,7 @@ void BirthyearWindow::createInputPanel() {
   inputYear_->setAccessibleName("Input/Edit Year");
   inputSide_->setAccessibleName("Input/Edit Side");
   length_->setAccessibleName("Length");
-  for (QLabel* value : {inputYear_, inputSide_, length_}) setBold(value);
+  for (QLabel* value : {inputYear_, inputSide_, length_}) shell::setBold(value);
   setTextColor(inputYear_, kInputLabelColor);
   setTextColor(inputSide_, kInputLabelColor);
 
@@ -290,7 +276,7 @@ void BirthyearWindow::createChart() {
   chartPanel_->setCaption(std::string("Approximate Cost of Items for Years Shown!"));
   chartPanel_->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
   chartPanel_->setForeColor(kTitleColor);
-  setBold(chartPanel_, 11);
+  shell::setBold(chartPanel_, 11);
   chartPanel_->hide();
 
   chart_ = new QTableWidget(kChartRows, kChartColumns, chartPanel_);

@@ -30,6 +30,7 @@
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace crossword {
 
@@ -121,22 +122,9 @@ QPushButton* makeButton(QWidget* parent, const char* caption, const char* name, 
   return button;
 }
 
-void setFontSize(QWidget* w, double points, bool bold) {
-  QFont f = w->font();
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  w->setFont(f);
-}
-
+// Labels and option captions alike, locked or not.
 void setTextColor(QWidget* w, core::Color color) {
-  QPalette palette = w->palette();
-  const QColor c = shell::toQColor(color);
-  if (palette.color(QPalette::WindowText) == c && palette.color(QPalette::ButtonText) == c) return;
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::WindowText, c);
-    palette.setColor(group, QPalette::ButtonText, c);
-  }
-  w->setPalette(palette);
+  shell::setTextColor(w, color, {QPalette::WindowText, QPalette::ButtonText});
 }
 
 void setListItems(QListWidget* list, const std::vector<std::string>& items) {
@@ -204,7 +192,7 @@ void CrosswordWindow::createPuzzleArea() {
   clueLine_ = new QLabel(puzzlePanel_);
   clueLine_->setObjectName(names::kClueLine);
   clueLine_->setGeometry(twipRect(kClueLineLeft, 120, 6200, 330));
-  setFontSize(clueLine_, kClueLinePoints, true);
+  shell::setPointsAndBold(clueLine_, kClueLinePoints, true);
   setTextColor(clueLine_, kLetterBlue);
   clueLine_->hide();
   entryBox_ = new QPushButton(puzzlePanel_);
@@ -212,7 +200,7 @@ void CrosswordWindow::createPuzzleArea() {
   entryBox_->setAccessibleName("Entry box");
   entryBox_->setAutoDefault(false);
   entryBox_->setGeometry(twipRect(2000, 60, 700, 420));
-  setFontSize(entryBox_, 10, true);
+  shell::setPointsAndBold(entryBox_, 10, true);
   entryBox_->hide();
   // A click on the box writes the word, as Enter does.
   connect(entryBox_, &QPushButton::clicked, this, [this] { run([this] { game_.enterWord(); }); });
@@ -228,13 +216,13 @@ void CrosswordWindow::createPuzzleArea() {
     cell->setBevel(Panel3D::Bevel::Inset, 1);
     cell->setBackColor(kWhite);
     cell->setCaptionAlignment(Qt::AlignTop | Qt::AlignLeft);
-    setFontSize(cell, 6, false);
+    shell::setPointsAndBold(cell, 6, false);
     connect(cell, &Panel3D::clicked, this, [this, i] { run([this, i] { game_.clickCell(i); }); });
     auto* letter = new QLabel(cell);
     letter->setObjectName(shell::arrayName(names::kLetter, i));
     letter->setAlignment(Qt::AlignCenter);
     letter->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFontSize(letter, 12, true);
+    shell::setPointsAndBold(letter, 12, true);
     setTextColor(letter, kLetterBlue);
     cells_[static_cast<std::size_t>(i)] = cell;
     letters_[static_cast<std::size_t>(i)] = letter;
@@ -248,14 +236,14 @@ void CrosswordWindow::createLists() {
     auto* label = new QLabel(caption, mainPanel_);
     label->setObjectName(captionName);
     label->setGeometry(twipRect(6640, top, 4040, 260));
-    setFontSize(label, 9, true);
+    shell::setPointsAndBold(label, 9, true);
     auto* list = new QListWidget(mainPanel_);
     list->setObjectName(name);
     list->setAccessibleName(caption);
     list->setGeometry(twipRect(6640, top + 280, 4040, height));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFontSize(list, 8, false);
+    shell::setPointsAndBold(list, 8, false);
     label->setBuddy(list);
     return list;
   };
@@ -275,7 +263,7 @@ void CrosswordWindow::createInformation() {
     gauge->setBackColor(kWhite);
     gauge->setFillColor(kLetterBlue);
     gauge->setFillPercent(0);
-    setFontSize(gauge, 8, true);
+    shell::setPointsAndBold(gauge, 8, true);
     gauge->hide();
     gauges_[static_cast<std::size_t>(k)] = gauge;
   }
@@ -283,7 +271,7 @@ void CrosswordWindow::createInformation() {
   for (int k = 0; k < 3; ++k) {
     auto* line = new Panel3D(information_, lineNames[k], twipRect(150, 760 + k * 500, 3300, 440));
     line->setBevel(Panel3D::Bevel::None);
-    setFontSize(line, 11, true);
+    shell::setPointsAndBold(line, 11, true);
     line->hide();
     resultLines_[static_cast<std::size_t>(k)] = line;
   }
@@ -291,16 +279,7 @@ void CrosswordWindow::createInformation() {
 
 void CrosswordWindow::createFramesAndButtons() {
   auto framed = [this](const QString& title, const char* name, const QRect& geometry) {
-    auto* frame = new shell::Frame3D(title, mainPanel_, name);
-    frame->setGeometry(geometry);
-    frame->setAutoFillBackground(true);
-    QPalette face = frame->palette();
-    face.setColor(QPalette::Window, shell::toQColor(buttonFace_));
-    // Locked during a game, the captions stay readable.
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-      face.setColor(QPalette::Disabled, role, QColor(110, 110, 110));
-    frame->setPalette(face);
-    return frame;
+    return shell::frameOnFace(title, mainPanel_, name, geometry, buttonFace_);
   };
   subjectFrame_ = framed("&Puzzle Subjects", names::kSubjectFrame, twipRect(3840, 4660, 2680, 760));
   subjectOption_ = new shell::Option3D("Puzzles on Any Subject", subjectFrame_, names::kSubjectOption);
@@ -338,7 +317,7 @@ void CrosswordWindow::createFramesAndButtons() {
   wordHelpButton_ = makeButton(mainPanel_, kWordHelpOptionCaption, names::kWordHelpButton, twipRect(8720, 4660, 1960, 560));
   startButton_ = makeButton(mainPanel_, kStartCaption, names::kStartButton, twipRect(6640, 5360, 1960, 560));
   exitButton_ = makeButton(mainPanel_, "E&xit", names::kExitButton, twipRect(8720, 5360, 1960, 560));
-  for (auto* button : {checkButton_, wordHelpButton_, startButton_, exitButton_}) setFontSize(button, 10, true);
+  for (auto* button : {checkButton_, wordHelpButton_, startButton_, exitButton_}) shell::setPointsAndBold(button, 10, true);
   startButton_->setDefault(true);
   connect(checkButton_, &QPushButton::clicked, this, [this] { run([this] { game_.check(); }); });
   connect(wordHelpButton_, &QPushButton::clicked, this, [this] { run([this] { game_.pressWordHelpButton(); }); });
@@ -351,7 +330,7 @@ void CrosswordWindow::createChoicePanel() {
   auto* caption = new Panel3D(choicePanel_, "choiceCaption", twipRect(60, 60, 3400, 2220));
   caption->setBevel(Panel3D::Bevel::None);
   caption->setCaption(std::string(kChoiceCaption));
-  setFontSize(caption, 8, true);
+  shell::setPointsAndBold(caption, 8, true);
   usePuzzleButton_ = makeButton(choicePanel_, "&Use Puzzle", names::kUsePuzzleButton, twipRect(3700, 200, 2500, 480));
   nextPuzzleButton_ = makeButton(choicePanel_, "&Next Puzzle", names::kNextPuzzleButton, twipRect(3700, 740, 2500, 480));
   wordHelpOptButton_ =
@@ -377,7 +356,7 @@ void CrosswordWindow::createOptionPanel() {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
-    setFontSize(label, points, bold);
+    shell::setPointsAndBold(label, points, bold);
     return label;
   };
   addText("Word Help Option", twipRect(150, 60, 4300, 300), 9, true)->setObjectName("optionPanelTitle");
@@ -388,7 +367,7 @@ void CrosswordWindow::createOptionPanel() {
   helpsNumber_->setBackColor(kWhite);
   helpsNumber_->setForeColor(kLetterBlue);
   helpsNumber_->setCaption(std::string("3"));
-  setFontSize(helpsNumber_, 14, true);
+  shell::setPointsAndBold(helpsNumber_, 14, true);
   increaseButton_ = makeButton(optionPanel_, "&Increase", names::kIncreaseButton, twipRect(4600, 780, 1650, 440));
   decreaseButton_ = makeButton(optionPanel_, "&Decrease", names::kDecreaseButton, twipRect(4600, 1280, 1650, 440));
   optionOkButton_ = makeButton(optionPanel_, "&OK", names::kOptionOkButton, twipRect(4600, 1780, 1650, 440));
@@ -549,10 +528,10 @@ void CrosswordWindow::renderClueLine(const CrosswordView& view) {
 void CrosswordWindow::renderInformation(const CrosswordView& view) {
   information_->setCaption(view.information);
   if (view.checkHeadingShown) {
-    setFontSize(information_, 8, true);
+    shell::setPointsAndBold(information_, 8, true);
     information_->setForeColor(core::kBlack);
   } else {
-    setFontSize(information_, 13.5, true);
+    shell::setPointsAndBold(information_, 13.5, true);
     information_->setForeColor(kLetterBlue);
   }
   for (int k = 0; k < 3; ++k) {

@@ -14,6 +14,7 @@
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace hangman {
 namespace {
@@ -27,13 +28,6 @@ constexpr int kInstructionsPage = 11;
 
 const char* const kLevelCaptions[6] = {"1", "2", "3", "4", "5", "C.S."};
 const char* const kLevelItems[6] = {"&1", "&2", "&3", "&4", "&5", "&Computer Selects"};
-
-void setBold(QWidget* w, int pointSize) {
-  QFont f = w->font();
-  f.setBold(true);
-  if (pointSize > 0) f.setPointSize(pointSize);
-  w->setFont(f);
-}
 
 }  // namespace
 
@@ -77,9 +71,9 @@ void HangmanWindow::createPanels() {
 
   message_ = new Panel3D(mainPanel_, names::kMessage, {340, 8, 312, 84});
   message_->setBevel(Panel3D::Bevel::Inset, 2);
-  setBold(message_, 12);
+  shell::setBold(message_, 12);
   letterPanel_ = new Panel3D(mainPanel_, names::kLetterPanel, {340, 100, 84, 84});
-  setBold(letterPanel_, 40);
+  shell::setBold(letterPanel_, 40);
   letterPanel_->hide();
 
   auto* correctCaption = new Panel3D(mainPanel_, names::kWordsCorrectCaption, {432, 100, 140, 38});
@@ -88,7 +82,7 @@ void HangmanWindow::createPanels() {
   auto* wrongCaption = new Panel3D(mainPanel_, names::kWordsWrongCaption, {432, 146, 140, 38});
   wrongCaption->setCaption(std::string("Words Wrong"));
   wordsWrong_ = new Panel3D(mainPanel_, names::kWordsWrong, {576, 146, 76, 38});
-  for (auto* counter : {correctCaption, wrongCaption, wordsCorrect_, wordsWrong_}) setBold(counter, 11);
+  for (auto* counter : {correctCaption, wrongCaption, wordsCorrect_, wordsWrong_}) shell::setBold(counter, 11);
   wordsCorrect_->setBevel(Panel3D::Bevel::Inset, 2);
   wordsWrong_->setBevel(Panel3D::Bevel::Inset, 2);
 
@@ -100,7 +94,7 @@ void HangmanWindow::createLetters() {
     auto* box = new Panel3D(mainPanel_, shell::arrayName(names::kLetterBox, i), {8 + i * 25, 308, 23, 30});
     box->setBevel(Panel3D::Bevel::Inset, 1);
     box->setBackColor(shell::fromQColor(QApplication::palette().color(QPalette::Base)));
-    setBold(box, 14);
+    shell::setBold(box, 14);
     box->hide();
     letterBoxes_[i] = box;
   }
@@ -115,7 +109,7 @@ void HangmanWindow::createLetters() {
     button->setGeometry(4 + (i % 13) * 49, 4 + (i / 13) * 30, 46, 28);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
-    setBold(button, 11);
+    shell::setBold(button, 11);
     connect(button, &QPushButton::clicked, this, [this, i] { run([this, i] { game_.guess(i); }); });
     letterButtons_[i] = button;
   }
@@ -124,30 +118,18 @@ void HangmanWindow::createLetters() {
 }
 
 void HangmanWindow::createOptions() {
-  auto framed = [this](const QString& title, const QString& name, const QRect& geometry) {
-    auto* frame = new shell::Frame3D(title, mainPanel_, name);
-    frame->setGeometry(geometry);
-    frame->setAutoFillBackground(true);
-    QPalette face = frame->palette();
-    face.setColor(QPalette::Window, shell::toQColor(buttonFace_));
-    // Locked during a game, the captions stay readable.
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-      face.setColor(QPalette::Disabled, role, QColor(110, 110, 110));
-    frame->setPalette(face);
-    return frame;
-  };
   levelChoices_ = new shell::ChoiceGroup(this, [this](int i) { run([this, i] { game_.setLevelChoice(levelChoiceFromIndex(i)); }); });
   displayChoices_ = new shell::ChoiceGroup(this, [this](int i) {
     run([this, i] { game_.setPartOrder(i == 0 ? PartOrder::InOrder : PartOrder::InRandomOrder); });
   });
 
-  levelFrame_ = framed(" &Word Level", names::kLevelFrame, {340, 192, 312, 50});
+  levelFrame_ = shell::frameOnFace(" &Word Level", mainPanel_, names::kLevelFrame, {340, 192, 312, 50}, buttonFace_);
   for (int i = 0; i < 6; ++i) {
     auto* option = new shell::Option3D(kLevelCaptions[i], levelFrame_, shell::arrayName(names::kLevelOption, i));
     option->setGeometry(10 + i * 48, 20, i == 5 ? 60 : 44, 24);
     levelChoices_->add(i, option, nullptr);
   }
-  displayFrame_ = framed(" &Hangman Display", names::kDisplayFrame, {340, 248, 312, 50});
+  displayFrame_ = shell::frameOnFace(" &Hangman Display", mainPanel_, names::kDisplayFrame, {340, 248, 312, 50}, buttonFace_);
   const char* displayCaptions[2] = {"In Order", "In Random Order"};
   for (int i = 0; i < 2; ++i) {
     auto* option = new shell::Option3D(displayCaptions[i], displayFrame_, shell::arrayName(names::kDisplayOption, i));
@@ -168,7 +150,7 @@ void HangmanWindow::createButtons() {
   for (auto* button : {startButton_, exitButton_}) {
     // Enter on a focused button presses it, as Space does.
     button->setAutoDefault(true);
-    setBold(button, 11);
+    shell::setBold(button, 11);
   }
 }
 
@@ -185,7 +167,7 @@ void HangmanWindow::createMenus() {
 
   startItem_ = optionsMenu_->addAction("&Start", this, [this] { run([this] { game_.start(); }); });
   nextItem_ = optionsMenu_->addAction("&Next", this, [this] { run([this] { game_.start(); }); });
-  optionsMenu_->addAction("So&und", this, [this] { openSound(); });
+  optionsMenu_->addAction("So&und", this, [this] { openSoundSettings(IncorrectCue::NonePicked); });
   optionsMenu_->addAction("&Exit", this, &HangmanWindow::reject);
 
   menuBar_->addAction("&Help", this, [this] { openInstructions(kInstructionsPage); });
@@ -254,16 +236,6 @@ void HangmanWindow::renderLetterButtons(const HangmanView& view) {
 }
 
 // ---- dialogs and keys ----
-
-void HangmanWindow::openSound() {
-  // The sound window starts without a picked incorrect cue; the value the
-  // rest of the program saw is put back afterwards.
-  core::ProgramState& state = context().state;
-  const bool picked = state.incorrectPreviewPicked;
-  state.incorrectPreviewPicked = false;
-  openSoundSettings();
-  state.incorrectPreviewPicked = picked;
-}
 
 bool HangmanWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;

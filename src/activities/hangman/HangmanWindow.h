@@ -44,7 +44,6 @@ class HangmanWindow : public shell::ActivityWindow {
 
   void render(const HangmanView& view);
   void renderLetterButtons(const HangmanView& view);
-  void openSound();
 
   HangmanGame game_;
   int focusSeen_ = 0;

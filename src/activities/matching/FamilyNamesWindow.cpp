@@ -14,10 +14,12 @@
 
 #include "activities/matching/FamilyNamesTexts.h"
 #include "activities/matching/MatchingControlNames.h"
-#include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
+#include "shell/SystemMenuColors.h"
+#include "shell/WindowPlacement.h"
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace matching {
 namespace {
@@ -25,48 +27,43 @@ namespace {
 constexpr core::Color kHighlightBox = core::kPalette[14];   // yellow
 constexpr core::Color kHighlightLabel = core::kPalette[1];  // blue
 
-QFont boldFont(const QFont& base, qreal points) {
-  QFont font = base;
-  font.setBold(true);
-  font.setPointSizeF(points);
-  return font;
-}
-
-void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget->palette();
-  if (palette.color(role) == color) return;
-  palette.setColor(role, color);
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 FamilyNamesWindow::FamilyNamesWindow(shell::WindowContext& context, QWidget* parent)
-    : SharedDialog(context, parent, names::kNamesWindow, context.services.buttonFaceColor()), entry_(context.services) {
+    : ActivityWindow(context, CloseBox::Asks, parent), entry_(context.services) {
+  setObjectName(names::kNamesWindow);
   setWindowTitle("Family Names Entry");
+  // The window takes the button face colour; its menu bar keeps the desktop's.
+  shell::keepMenuBarsInSystemColors();
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, shell::toQColor(context.services.buttonFaceColor()));
+  setPalette(colours);
+  setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   menuBar_ = new QMenuBar(this);
   layout->setMenuBar(menuBar_);
   createBoxes();
   createButtons();
   createMenus();
-  shell::installOptionsPopup(*this, *optionsMenu_);
+  // Centred over the main window like a dialog, it never moves it.
+  setMainWindowFollows(MainWindowFollows::Never);
+  useOptionsMenu(*optionsMenu_);
   adjustSize();
 
   entry_.subscribe([this](const FamilyNamesView& view) { render(view); });
-  entry_.open();
+  start(entry_);
 }
 
 FamilyNamesWindow::~FamilyNamesWindow() { entry_.subscribe(nullptr); }
 
 void FamilyNamesWindow::createBoxes() {
   auto* panel = new shell::Panel3D(this, names::kNamesPanel);
-  panel->setBackColor(context_.services.buttonFaceColor());
+  panel->setBackColor(context().services.buttonFaceColor());
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(14, 12, 14, 12);
   grid->setHorizontalSpacing(8);
   grid->setColumnMinimumWidth(2, 24);
-  const QFont boxFont = boldFont(font(), 8.25);
+  const QFont boxFont = shell::boldFont(font(), 8.25);
   for (int box = 0; box < kFamilyNameCount; ++box) {
     auto* label = new QLabel(QString::fromStdString(familyNameLabel(box)), panel);
     label->setObjectName(shell::arrayName(names::kNameLabel, box));
@@ -78,7 +75,8 @@ void FamilyNamesWindow::createBoxes() {
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWW")) / 2 + 60);
     edit->installEventFilter(this);
     label->setBuddy(edit);
-    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) { entry_.setName(box, text.toStdString()); });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { run([this, box, text] { entry_.setName(box, text.toStdString()); }); });
     // Left column: label then box; right column: box then label.
     const int row = box % 9;
     if (box < 9) {
@@ -123,15 +121,17 @@ void FamilyNamesWindow::createMenus() {
   menuBar_->addAction("&Help", this, &FamilyNamesWindow::openHelp);
 }
 
+void FamilyNamesWindow::renderView() { render(entry_.view()); }
+
 void FamilyNamesWindow::render(const FamilyNamesView& view) {
   const QColor normalBase = QApplication::palette().color(QPalette::Base);
   for (int box = 0; box < kFamilyNameCount; ++box) {
     const QString text = QString::fromStdString(view.names[box]);
     if (boxes_[box]->text() != text) boxes_[box]->setText(text);
     const bool lit = box == view.highlighted;
-    setTextColor(boxes_[box], QPalette::Base, lit ? shell::toQColor(kHighlightBox) : normalBase);
-    setTextColor(boxes_[box], QPalette::Text, Qt::black);
-    setTextColor(labels_[box], QPalette::WindowText, lit ? shell::toQColor(kHighlightLabel) : QColor(Qt::black));
+    shell::setTextColor(boxes_[box], lit ? shell::toQColor(kHighlightBox) : normalBase, {QPalette::Base});
+    shell::setTextColor(boxes_[box], QColor(Qt::black), {QPalette::Text});
+    shell::setTextColor(labels_[box], lit ? shell::toQColor(kHighlightLabel) : QColor(Qt::black), {QPalette::WindowText});
   }
   if (view.focus.serial != focusSeen_) {
     focusSeen_ = view.focus.serial;
@@ -142,20 +142,29 @@ void FamilyNamesWindow::render(const FamilyNamesView& view) {
 }
 
 void FamilyNamesWindow::saveAndExit() {
-  if (entry_.saveAndExit()) accept();
-}
-
-void FamilyNamesWindow::reject() {
-  if (entry_.confirmExit()) SharedDialog::reject();
+  bool saved = false;
+  run([this, &saved] { saved = entry_.saveAndExit(); });
+  if (saved) accept();
 }
 
 void FamilyNamesWindow::openHelp() {
-  context_.services.setPointer(core::Pointer::Busy);
-  {
-    FamilyNamesHelpWindow help(context_, this);
-    help.exec();
+  runDialog([this] {
+    context().services.setPointer(core::Pointer::Busy);
+    {
+      FamilyNamesHelpWindow help(context(), this);
+      help.exec();
+    }
+    entry_.returnFromHelp();
+  });
+}
+
+void FamilyNamesWindow::showEvent(QShowEvent* event) {
+  ActivityWindow::showEvent(event);
+  // Like the program's dialogs, it stands centred over the main window.
+  if (!placed_) {
+    placed_ = true;
+    shell::centreOverMain(*this, context());
   }
-  entry_.returnFromHelp();
 }
 
 bool FamilyNamesWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -168,7 +177,7 @@ bool FamilyNamesWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == boxes_[box]) entry_.highlight(box);
     }
   }
-  return SharedDialog::eventFilter(watched, event);
+  return ActivityWindow::eventFilter(watched, event);
 }
 
 // ---- the instructions window ----
@@ -196,7 +205,7 @@ FamilyNamesHelpWindow::FamilyNamesHelpWindow(shell::WindowContext& context, QWid
     auto* label = new QLabel(text, this);
     label->setWordWrap(wraps);
     label->setFixedWidth(width);
-    if (heading) label->setFont(boldFont(font(), font().pointSizeF() + 1));
+    if (heading) label->setFont(shell::boldFont(font(), font().pointSizeF() + 1));
     layout->addWidget(label);
   };
   // The paragraph's run of blanks would leave a hole wherever it fell
@@ -225,7 +234,7 @@ FamilyNamesHelpWindow::FamilyNamesHelpWindow(shell::WindowContext& context, QWid
 
 void openFamilyNamesWindow(shell::WindowContext& context, QWidget* parent) {
   FamilyNamesWindow window(context, parent);
-  window.exec();
+  if (window.opened()) window.exec();
 }
 
 void openFamilyNamesWindow(shell::WindowContext& context) { openFamilyNamesWindow(context, context.mainWindow); }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "activities/matching/FamilyNamesEntry.h"
+#include "shell/ActivityWindow.h"
 #include "shell/SharedDialog.h"
 
 class QLabel;
@@ -16,7 +17,9 @@ class QPushButton;
 
 namespace matching {
 
-class FamilyNamesWindow : public shell::SharedDialog {
+// Exit, Esc and the close box offer names typed and not saved for saving
+// first (the entry's exit question).
+class FamilyNamesWindow : public shell::ActivityWindow {
   Q_OBJECT
  public:
   FamilyNamesWindow(shell::WindowContext& context, QWidget* parent = nullptr);
@@ -27,12 +30,11 @@ class FamilyNamesWindow : public shell::SharedDialog {
 
   void saveAndExit();
   void openHelp();
-  // Exit, Esc and the close box: names typed and not saved are offered for
-  // saving first.
-  void reject() override;
 
  protected:
+  void renderView() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void createBoxes();
@@ -42,6 +44,7 @@ class FamilyNamesWindow : public shell::SharedDialog {
 
   FamilyNamesEntry entry_;
   int focusSeen_ = 0;
+  bool placed_ = false;
   QMenuBar* menuBar_ = nullptr;
   QMenu* optionsMenu_ = nullptr;
   std::array<QLineEdit*, kFamilyNameCount> boxes_{};
@@ -57,7 +60,8 @@ class FamilyNamesHelpWindow : public shell::SharedDialog {
   FamilyNamesHelpWindow(shell::WindowContext& context, QWidget* parent = nullptr);
 };
 
-// Opens the Family Names Entry modally and returns when it has closed.
+// Opens the Family Names Entry modally and returns when it has closed; when
+// the names cannot be opened it is not shown at all.
 void openFamilyNamesWindow(shell::WindowContext& context);
 void openFamilyNamesWindow(shell::WindowContext& context, QWidget* parent);
 

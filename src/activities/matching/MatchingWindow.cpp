@@ -25,6 +25,7 @@
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace matching {
 namespace {
@@ -97,27 +98,11 @@ constexpr int kReportRowsShown = 8;
 const char* const kExchangeCaptions[3] = {"None", "Sometimes", "Always"};
 const char* const kExchangeItems[3] = {"&None", "&SomeTimes", "&All The Time"};
 
-QFont boldFont(const QFont& base, qreal points) {
-  QFont font = base;
-  font.setBold(true);
-  font.setPointSizeF(points);
-  return font;
-}
-
 QString cardKeyCaption(int card) { return QStringLiteral("&") + QChar(cardAccessKey(card)); }
 
 // The caption keeps its colour when the control is disabled during a game.
 void setCaptionColor(QWidget* widget, const QColor& color) {
-  QPalette palette = widget->palette();
-  bool changed = false;
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-      if (palette.color(group, role) == color) continue;
-      palette.setColor(group, role, color);
-      changed = true;
-    }
-  }
-  if (changed) widget->setPalette(palette);
+  shell::setTextColor(widget, color, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text});
 }
 
 }  // namespace
@@ -137,10 +122,10 @@ MatchingWindow::MatchingWindow(shell::WindowContext& context, int level)
   createButtons();
   createReport();
   createMenus();
-  useOptionsMenu(*optionsMenu_);
   // Here opening the Options menu leaves the main window where it is; only
   // Help, Sound and closing make it follow this window.
-  disconnect(optionsMenu_, &QMenu::aboutToShow, this, nullptr);
+  setMainWindowFollows(MainWindowFollows::NotOnOptionsMenu);
+  useOptionsMenu(*optionsMenu_);
   // Alt + a card's key reaches the window before any shortcut does.
   qApp->installEventFilter(this);
   layOut();
@@ -162,9 +147,9 @@ void MatchingWindow::createBoard() {
   client_ = bars.client;
 
   board_ = new Panel3D(client_, names::kBoard, {0, 0, px(kBoardWidth[level_ - 1]), px(kBoardHeight[level_ - 1])});
-  const QFont wordFont = boldFont(font(), 9);
-  const QFont matchedFont = boldFont(font(), 9.75);
-  const QFont keyFont = boldFont(font(), 8.25);
+  const QFont wordFont = shell::boldFont(font(), 9);
+  const QFont matchedFont = shell::boldFont(font(), 9.75);
+  const QFont keyFont = shell::boldFont(font(), 8.25);
   for (int i = 0; i < kMaxCards; ++i) {
     Card& card = cards_[i];
     const Place place = cardPlace(level_, i);
@@ -209,7 +194,7 @@ void MatchingWindow::createControlPanel() {
   // Level 1: a strip under the board; Level 2: in the free centre of the board.
   controlPanel_ = new Panel3D(level_ == 1 ? client_ : static_cast<QWidget*>(board_), names::kControlPanel,
                             {QPoint(px(3145), px(1980)), at.panel});
-  controlPanel_->setFont(boldFont(font(), 8.25));
+  controlPanel_->setFont(shell::boldFont(font(), 8.25));
 
   prompt_ = new Panel3D(controlPanel_, names::kPrompt, at.prompt);
   prompt_->setBevel(Panel3D::Bevel::Inset, 2);
@@ -248,17 +233,10 @@ void MatchingWindow::createPlayerBoxes() {
 void MatchingWindow::createOptions() {
   const ControlLayout& at = controlLayout(level_);
   auto framed = [this](const QString& title, QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* frame = new shell::Frame3D(title, parent, name);
-    frame->setGeometry(geometry);
-    frame->setAutoFillBackground(true);
+    auto* frame = shell::frameOnFace(title, parent, name, geometry, buttonFace_, shell::LockedFrame::DarkGreyTitle);
     QFont options = frame->font();
     options.setBold(false);
     frame->setFont(options);
-    QPalette face = frame->palette();
-    face.setColor(QPalette::Window, shell::toQColor(buttonFace_));
-    // Locked during a game, the frame's title stays readable.
-    face.setColor(QPalette::Disabled, QPalette::WindowText, QColor(90, 90, 90));
-    frame->setPalette(face);
     return frame;
   };
   playerChoices_ = new shell::ChoiceGroup(this, [this](int i) { run([this, i] { game_.setPlayers(i + 1); }); });
@@ -338,7 +316,7 @@ void MatchingWindow::createReport() {
   reportPanel_->setCaption(std::string("Performance Report"));
   reportPanel_->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
   reportPanel_->setBackColor(buttonFace_);
-  reportPanel_->setFont(boldFont(font(), 9));
+  reportPanel_->setFont(shell::boldFont(font(), 9));
   reportGrid_ = new QTableWidget(kReportRowsShown, 3, reportPanel_);
   reportGrid_->setObjectName(names::kReportGrid);
   reportGrid_->setHorizontalHeaderLabels({"Attempt No.", "No. of Tries", "Accuracy"});
@@ -432,7 +410,7 @@ void MatchingWindow::render(const MatchingView& view) {
 
   prompt_->setCaption(view.promptText);
   prompt_->setForeColor(promptToneColor(view.promptTone));
-  const QFont promptFont = boldFont(font(), view.promptEmphasised ? 16 : 11);
+  const QFont promptFont = shell::boldFont(font(), view.promptEmphasised ? 16 : 11);
   if (prompt_->font() != promptFont) prompt_->setFont(promptFont);
   playersBox_->setCaption(view.statusText);
   playersBox_->setForeColor(view.statusColor);

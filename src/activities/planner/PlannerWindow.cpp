@@ -26,6 +26,7 @@
 #include "shell/QtBridge.h"
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace planner {
 namespace {
@@ -70,24 +71,12 @@ QRect fieldGeometry(int field) {
   return {left + kTimeFieldWidth + kTimeActivityGap, top, kActivityFieldWidth, kFieldHeight};
 }
 
-void setBold(QWidget* w, int pointSize = 0) {
-  QFont f = w->font();
-  f.setBold(true);
-  if (pointSize > 0) f.setPointSize(pointSize);
-  w->setFont(f);
-}
-
 // The colour a widget's children see as their background.
 void setWindowColor(QWidget* w, core::Color color) {
   QPalette palette = w->palette();
   if (palette.color(QPalette::Window) == shell::toQColor(color)) return;
   palette.setColor(QPalette::Window, shell::toQColor(color));
   w->setPalette(palette);
-}
-
-void setBackground(QWidget* w, core::Color color) {
-  setWindowColor(w, color);
-  w->setAutoFillBackground(true);
 }
 
 // The application's plain font, set explicitly so that it does not take a
@@ -151,11 +140,11 @@ void PlannerWindow::createPanels() {
   dateCaption_ = new Panel3D(mainPanel_, names::kDateCaption, {8, 8, 360, 32});
   dateCaption_->setBevel(Panel3D::Bevel::Inset, 2);
   dateCaption_->setAccessibleName("Selected date");
-  setBold(dateCaption_, 12);
+  shell::setBold(dateCaption_, 12);
   clock_ = new Panel3D(mainPanel_, names::kClock, {592, 8, 160, 32});
   clock_->setBevel(Panel3D::Bevel::Inset, 2);
   clock_->setAccessibleName("Clock");
-  setBold(clock_, 12);
+  shell::setBold(clock_, 12);
 
   innerPanel_ = new Panel3D(mainPanel_, names::kInnerPanel, {8, 48, 744, 454});
   innerPanel_->setAccessibleName("Day page");
@@ -179,7 +168,7 @@ void PlannerWindow::createPanels() {
     activityHeading->setGeometry(activity.left() - 4, 2, activity.width(), 22);
     for (QLabel* heading : {timeHeading, activityHeading}) {
       heading->setAlignment(Qt::AlignCenter);
-      setBold(heading);
+      shell::setBold(heading);
     }
   }
 }
@@ -222,7 +211,7 @@ void PlannerWindow::createMonthView() {
   monthPanel_ = new Panel3D(mainPanel_, names::kMonthPanel, innerPanel_->geometry());
   monthPanel_->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
   monthPanel_->setAccessibleName("Month view");
-  setBold(monthPanel_, 12);
+  shell::setBold(monthPanel_, 12);
   monthPanel_->hide();
 
   monthGrid_ = new QTableWidget(0, 3, monthPanel_);
@@ -284,7 +273,7 @@ void PlannerWindow::createButtons() {
     button->setObjectName(specs[i].name);
     button->setGeometry(8 + static_cast<int>(i) * (width + 11), 516, width, 38);
     button->setAutoDefault(true);
-    setBold(button);
+    shell::setBold(button);
     connect(button, &QPushButton::clicked, this, specs[i].action);
     *specs[i].button = button;
   }
@@ -367,7 +356,7 @@ void PlannerWindow::renderView() { render(game_.view()); }
 
 void PlannerWindow::render(const PlannerView& view) {
   rendering_ = true;
-  setBackground(this, view.windowColor);
+  shell::setBackground(this, view.windowColor);
   for (Panel3D* panel : {mainPanel_, dateCaption_, clock_}) {
     panel->setBackColor(view.panelColor);
     setWindowColor(panel, view.panelColor);
@@ -376,7 +365,7 @@ void PlannerWindow::render(const PlannerView& view) {
     panel->setBackColor(view.systemColor);
     setWindowColor(panel, view.systemColor);
   }
-  setBackground(calendar_, view.systemColor);
+  shell::setBackground(calendar_, view.systemColor);
   dateCaption_->setCaption(view.dateCaption);
   clock_->setCaption(view.clock);
 

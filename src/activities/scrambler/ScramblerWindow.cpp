@@ -21,6 +21,7 @@
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace scrambler {
 
@@ -59,18 +60,9 @@ Panel3D* panel(QWidget* parent, const QString& name, QRect geometry, Panel3D::Be
   return p;
 }
 
+// Labels and option captions alike, locked or not.
 void setTextColor(QWidget* w, core::Color color) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, shell::toQColor(color));
-  pal.setColor(QPalette::ButtonText, shell::toQColor(color));
-  w->setPalette(pal);
-}
-
-void setBackground(QWidget* w, core::Color color) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, shell::toQColor(color));
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
+  shell::setTextColor(w, color, {QPalette::WindowText, QPalette::ButtonText});
 }
 
 core::Color toneColor(InfoTone tone) {
@@ -383,7 +375,7 @@ void ScramblerWindow::applyFixedColors() {
     scoreTexts_[i]->setBackColor(face);
   }
   for (QWidget* frame : std::initializer_list<QWidget*>{timerFrame_, levelFrame_, playersFrame_, turnRuleFrame_}) {
-    setBackground(frame, kFrameBack);
+    shell::setBackground(frame, kFrameBack);
     setTextColor(frame, core::kWhite);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Form22, the thoughts instructions: what the two kinds are for and what
+// The thoughts instructions, so a reader learns the window without trying
+// each command: what the two kinds are for and what
 // the commands do, each beside a sample of its button. The samples only
 // move the focus to OK; OK (Enter, Esc, or the right-button pop-up) closes
 // the window.

@@ -24,6 +24,7 @@
 #include "shell/WindowPlacement.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace thoughts {
 namespace {
@@ -71,19 +72,6 @@ DisplayFont fromPrintFont(const core::PrintFont& font) {
   return {font.name, font.pointSize, font.bold, font.italic, font.underline};
 }
 
-void setTextColor(QWidget* widget, core::Color color) {
-  QPalette palette = widget->palette();
-  QColor wanted = shell::toQColor(color);
-  if (palette.color(QPalette::WindowText) == wanted) return;
-  palette.setColor(QPalette::WindowText, wanted);
-  widget->setPalette(palette);
-}
-
-void setBold(QWidget* widget) {
-  QFont f = widget->font();
-  f.setBold(true);
-  widget->setFont(f);
-}
 
 }  // namespace
 
@@ -179,7 +167,7 @@ void ThoughtsWindow::createPanels() {
   upperOuter_->setBackColor(frame);
   display_ = new Panel3D(upperOuter_, names::kDisplayPanel);
   display_->setBevel(Panel3D::Bevel::Inset, 2);
-  setBold(display_);
+  shell::setBold(display_);
   QFont messageFont = display_->font();
   messageFont.setPointSize(14);
   display_->setFont(messageFont);
@@ -209,7 +197,7 @@ void ThoughtsWindow::createButtons() {
     b->setAccessibleName(shell::withoutAccessKeys(caption));
     // Enter on a focused button presses it, as Space does.
     b->setAutoDefault(true);
-    setBold(b);
+    shell::setBold(b);
     return b;
   };
   startButton_ = button(kStartCaption, names::kStartButton);
@@ -250,7 +238,7 @@ void ThoughtsWindow::createSearchPanel() {
   closeSearchButton_->setObjectName(names::kCloseSearchButton);
   closeSearchButton_->setAccessibleName("Close");
   closeSearchButton_->setAutoDefault(true);
-  for (auto* b : {searchStepButton_, closeSearchButton_}) setBold(b);
+  for (auto* b : {searchStepButton_, closeSearchButton_}) shell::setBold(b);
 
   connect(searchBox_, &QLineEdit::textEdited, this,
           [this](const QString& text) { run([this, text] { game_->editSearchBox(text.toStdString()); }); });
@@ -410,7 +398,7 @@ void ThoughtsWindow::render(const ThoughtsView& view) {
 void ThoughtsWindow::renderThought(const ThoughtsView& view) {
   QFont font = qtFont(view.thoughtFont);
   thought_->setFont(font);
-  setTextColor(thought_, view.thoughtColor);
+  shell::setTextColor(thought_, view.thoughtColor, {QPalette::WindowText});
   thought_->setText(shell::displayText(view.thought));
   thought_->setWordWrap(false);
   thought_->adjustSize();

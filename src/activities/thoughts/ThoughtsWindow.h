@@ -1,5 +1,6 @@
 #pragma once
-// Form10, General Thoughts and Humorous Thoughts: maps the game's view onto
+// The General Thoughts and Humorous Thoughts window, where the family reads,
+// searches, copies and prints a thought for the day: maps the game's view onto
 // the display panels, buttons, menus and search panel, and hands clicks,
 // keys and menu choices to the game. It also gives the game what only Qt
 // has: the font dialog, the thought label's measures, the clipboard and the

@@ -14,6 +14,7 @@
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/WidgetLooks.h"
 
 namespace tictactoe {
 namespace {
@@ -42,13 +43,6 @@ const char* const kLevelItems[5] = {"&1", "&2", "&3", "&4", "&Computer Selects"}
 const char* const kTopicsCaptions[2] = {"Once", "Between Players"};
 const char* const kTopicsItems[2] = {"&Once", "&Between Players"};
 
-void setFontOf(QWidget* w, int points, bool bold) {
-  QFont f = w->font();
-  f.setPointSize(points);
-  f.setBold(bold);
-  if (w->font() != f) w->setFont(f);
-}
-
 // A panel as the view describes it; `bold` for panels whose text is always
 // bold, otherwise bold only when emphasised.
 void renderPanel(Panel3D* panel, const PanelView& view, bool bold) {
@@ -56,16 +50,12 @@ void renderPanel(Panel3D* panel, const PanelView& view, bool bold) {
   panel->setForeColor(view.textColor);
   panel->setBackColor(view.backColor);
   panel->setBevel(view.sunken ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised, 2);
-  setFontOf(panel, view.points, bold || view.emphasised);
+  shell::setPointsAndBold(panel, view.points, bold || view.emphasised);
 }
 
+// Locked during a game, an option's caption greys as usual.
 void setCaptionColor(QWidget* w, core::Color color) {
-  QPalette palette = w->palette();
-  const QColor c = shell::toQColor(color);
-  if (palette.color(QPalette::Active, QPalette::WindowText) == c) return;
-  palette.setColor(QPalette::Active, QPalette::WindowText, c);
-  palette.setColor(QPalette::Inactive, QPalette::WindowText, c);
-  w->setPalette(palette);
+  shell::setTextColor(w, color, {QPalette::WindowText}, {QPalette::Active, QPalette::Inactive});
 }
 
 }  // namespace
@@ -113,12 +103,12 @@ void TicTacToeWindow::createBoard() {
     auto* label = new Panel3D(wins, QString("winsCaption") + text, geometry);
     label->setBevel(Panel3D::Bevel::None);
     label->setCaption(std::string(text));
-    setFontOf(label, 11, true);
+    shell::setPointsAndBold(label, 11, true);
   };
   auto counter = [wins](const char* name, const QRect& geometry) {
     auto* panel = new Panel3D(wins, name, geometry);
     panel->setBevel(Panel3D::Bevel::Inset, 1);
-    setFontOf(panel, 11, true);
+    shell::setPointsAndBold(panel, 11, true);
     return panel;
   };
   caption("Wins", {4, 3, 52, 28});
@@ -138,7 +128,7 @@ void TicTacToeWindow::createQuestionPanels() {
   longQuestion_ = new Panel3D(question_, names::kLongQuestion, question_->rect().adjusted(4, 3, -4, -3));
   longQuestion_->setBevel(Panel3D::Bevel::None, 0);
   longQuestion_->setAccessibleName("Question");
-  setFontOf(longQuestion_, 10, true);
+  shell::setPointsAndBold(longQuestion_, 10, true);
   longQuestion_->hide();
 
   // The reveal panel lies under the answer panels and shows while they are hidden.
@@ -161,9 +151,7 @@ void TicTacToeWindow::createQuestionPanels() {
 
 void TicTacToeWindow::createOptions() {
   auto framed = [this](const QString& title, const QString& name, const QRect& geometry) {
-    auto* frame = new shell::Frame3D(title, mainPanel_, name);
-    frame->setGeometry(geometry);
-    return frame;
+    return shell::placedFrame(title, mainPanel_, name, geometry);
   };
   auto option = [](const char* caption, QWidget* frame, const char* name, int index, const QRect& geometry) {
     auto* button = new shell::Option3D(caption, frame, shell::arrayName(name, index));
@@ -213,7 +201,7 @@ void TicTacToeWindow::createButtons() {
     b->setAccessibleName(shell::withoutAccessKeys(caption));
     b->setGeometry(geometry);
     b->setAutoDefault(true);
-    setFontOf(b, 11, true);
+    shell::setPointsAndBold(b, 11, true);
     return b;
   };
   startButton_ = button("&Start", names::kStartButton, {kInnerLeft, 514, 140, 34});
@@ -242,7 +230,7 @@ void TicTacToeWindow::createMenus() {
   startItem_ = optionsMenu_->addAction("&Start", this, [this] { run([this] { game_.start(); }); });
   yesItem_ = optionsMenu_->addAction("&Yes", this, [this] { run([this] { game_.judge(true); }); });
   noItem_ = optionsMenu_->addAction("&No", this, [this] { run([this] { game_.judge(false); }); });
-  optionsMenu_->addAction("So&und", this, [this] { openSound(); });
+  optionsMenu_->addAction("So&und", this, [this] { openSoundSettings(IncorrectCue::NonePicked); });
   optionsMenu_->addAction("E&xit", this, &TicTacToeWindow::reject);
 
   menuBar_->addAction("&Help", this, [this] { openInstructions(content::kTicTacToeInstructions); });
@@ -309,16 +297,6 @@ void TicTacToeWindow::renderOptionCaptions(const TicTacToeView& view) {
 }
 
 // ---- dialogs and keys ----
-
-void TicTacToeWindow::openSound() {
-  // The sound window starts without a picked incorrect cue; the value the
-  // rest of the program saw is put back afterwards.
-  core::ProgramState& state = context().state;
-  const bool picked = state.incorrectPreviewPicked;
-  state.incorrectPreviewPicked = false;
-  openSoundSettings();
-  state.incorrectPreviewPicked = picked;
-}
 
 bool TicTacToeWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != exitButton_ || event->type() != QEvent::KeyPress) return ActivityWindow::eventFilter(watched, event);

@@ -43,7 +43,6 @@ class TicTacToeWindow : public shell::ActivityWindow {
 
   void render(const TicTacToeView& view);
   void renderOptionCaptions(const TicTacToeView& view);
-  void openSound();
 
   TicTacToeGame game_;
   int focusSeen_ = 0;

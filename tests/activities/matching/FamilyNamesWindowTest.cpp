@@ -186,6 +186,28 @@ TEST_F(FamilyNamesWindowTest, HelpShowsItsInstructionsAndTheFocusReturnsToTheBox
   EXPECT_EQ(window->focusWidget(), box(6));
 }
 
+// It stands centred over the main window as a dialog does: in the smaller
+// display neither its instructions nor closing move the main window to it.
+TEST_F(FamilyNamesWindowTest, InTheSmallerDisplayTheMainWindowStaysWhereItIs) {
+  QWidget main;
+  main.setGeometry(40, 60, 600, 400);
+  main.show();
+  context.mainWindow = &main;
+  state.smallerDisplay = true;
+  open();
+  window->move(main.pos() + QPoint(150, 90));
+  const QPoint mainAt = main.pos();
+  QTimer::singleShot(0, [] {
+    if (QWidget* help = QApplication::activeModalWidget()) help->close();
+  });
+  window->openHelp();
+  EXPECT_EQ(main.pos(), mainAt);
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(main.pos(), mainAt);
+  window.reset();
+}
+
 // With the real fonts: each note keeps its two lines (no "Tab key." left
 // alone on a third), and the paragraphs wrap without holes of blanks.
 TEST_F(FamilyNamesWindowTest, TheInstructionsNotesKeepTheirTwoLinesAndParagraphsHaveNoHoles) {

@@ -37,6 +37,7 @@
 #include "core/SettingsStore.h"
 #include "shell/AccessKeyText.h"
 #include "shell/QtPrinterServices.h"
+#include "shell/ShellControlNames.h"
 #include "shell/widgets/Panel3D.h"
 
 using core::Answer;
@@ -323,10 +324,10 @@ TEST_F(ThoughtsWindowTest, PrintGoesThroughThePrintOptionsWindowAndCentresEachLi
   QString printWindow;
   whenDialogOpens([&printWindow](QWidget* dialog) {
     printWindow = dialog->objectName();
-    QTest::mouseClick(dialog->findChild<QPushButton*>("printButton"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(shell::names::kPrintButton), Qt::LeftButton);
   });
   click(button(names::kPrintButton));
-  EXPECT_EQ(printWindow, "PrtForm");
+  EXPECT_EQ(printWindow, shell::names::kPrintOptionsWindow);
   EXPECT_EQ(state.print.caller, 0);  // the print window has closed
   ASSERT_TRUE(QFile::exists(file));
 
