@@ -33,7 +33,7 @@ std::optional<int> yearFromText(const std::string& text) {
 }
 
 BirthyearGame::BirthyearGame(core::Services& services, CurrencyFormat currency, CellRoom room)
-    : services_(services),
+    : ActivityGame(services),
       currency_(std::move(currency)),
       room_(std::move(room)),
       colorPrompt_(services, core::PanelColorWindow::Birthyear) {}

@@ -76,7 +76,6 @@ class BirthyearGame : public core::ActivityGame<BirthyearView> {
   std::string saveQuestion() const;
   void message(core::MessageIcon icon, const std::string& title, const std::string& text);
 
-  core::Services& services_;
   CurrencyFormat currency_;
   CellRoom room_;
   core::PanelColorPrompt colorPrompt_;

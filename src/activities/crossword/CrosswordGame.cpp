@@ -71,7 +71,7 @@ int entryBoxWidthTwips(const std::string& answer, Direction direction) {
 }
 
 CrosswordGame::CrosswordGame(core::Services& services, const core::ProgramState& state)
-    : services_(services), state_(state) {}
+    : ActivityGame(services), state_(state) {}
 
 // ---- opening, resetting, levels ----
 

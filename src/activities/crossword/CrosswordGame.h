@@ -117,7 +117,6 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   int cellCount() const { return gridOf(view_.level).cells(); }
   int percentOf(int count) const;
 
-  core::Services& services_;
   const core::ProgramState& state_;
   PuzzlePicker picker_;
   CrosswordPuzzle puzzle_;

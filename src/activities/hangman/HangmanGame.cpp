@@ -37,7 +37,7 @@ const char* thankYouText(int value) {
 }  // namespace
 
 HangmanGame::HangmanGame(core::Services& services, const core::ProgramState& state)
-    : services_(services), state_(state), colorPrompt_(services, core::PanelColorWindow::Hangman) {}
+    : ActivityGame(services), state_(state), colorPrompt_(services, core::PanelColorWindow::Hangman) {}
 
 void HangmanGame::wait(int milliseconds) { core::waitMilliseconds(services_, milliseconds); }
 

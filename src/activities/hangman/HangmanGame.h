@@ -78,7 +78,6 @@ class HangmanGame : public core::ActivityGame<HangmanView> {
   void flicker(bool& shown);
   void wait(int milliseconds);
 
-  core::Services& services_;
   const core::ProgramState& state_;
   HangmanWordTable table_;
   core::PanelColorPrompt colorPrompt_;

@@ -23,7 +23,7 @@ std::string familyNameLabel(int box) {
   return box < 9 ? ordinal + " Name:" : ":" + ordinal + " Name";
 }
 
-FamilyNamesEntry::FamilyNamesEntry(core::Services& services) : services_(services) {}
+FamilyNamesEntry::FamilyNamesEntry(core::Services& services) : ActivityGame(services) {}
 
 bool FamilyNamesEntry::open() {
   const std::vector<std::string> names = readFamilyNames(kFamilyNameCount);

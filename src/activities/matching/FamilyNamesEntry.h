@@ -52,7 +52,6 @@ class FamilyNamesEntry : public core::ActivityGame<FamilyNamesView> {
   bool saveNow();
   void refuse(int box, const std::string& text);
 
-  core::Services& services_;
 };
 
 }  // namespace matching

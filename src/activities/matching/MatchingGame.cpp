@@ -63,7 +63,7 @@ std::string reportRowText(int gameNumber, int tries, int accuracy) {
 }
 
 MatchingGame::MatchingGame(core::Services& services, const core::ProgramState& state, int level)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       level_(level == 2 ? 2 : 1),
       pairCount_(pairCountForLevel(level_)),

@@ -86,7 +86,6 @@ class MatchingGame : public core::ActivityGame<MatchingView> {
   void setPrompt(const std::string& text, PromptTone tone);
   void pause(int seconds);
 
-  core::Services& services_;
   const core::ProgramState& state_;
   const int level_;
   const int pairCount_;

@@ -27,7 +27,7 @@ bool hasControlCharacter(const std::string& utf8) {
 }  // namespace
 
 PlannerGame::PlannerGame(core::Services& services, core::ProgramState& state, PlannerDesk& desk)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       desk_(desk),
       colorPrompt_(services, core::PanelColorWindow::DailyPlanner) {}

@@ -103,7 +103,6 @@ class PlannerGame : public core::ActivityGame<PlannerView> {
   std::string& fieldText(FieldRef field);
   void focusOn(FocusTarget target);
 
-  core::Services& services_;
   core::ProgramState& state_;
   PlannerDesk& desk_;
   core::PanelColorPrompt colorPrompt_;

@@ -16,7 +16,7 @@ std::string playerText(int player) { return "Player " + std::to_string(player); 
 }  // namespace
 
 ScramblerGame::ScramblerGame(core::Services& services, const core::ProgramState& state, std::string wordFileName)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       wordFileName_(std::move(wordFileName)),
       colorPrompt_(services, core::PanelColorWindow::WordScrambler) {}

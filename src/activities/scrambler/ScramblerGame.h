@@ -98,7 +98,6 @@ class ScramblerGame : public core::ActivityGame<ScramblerView> {
   FocusTarget attemptFocus() const;
   bool optionsOffered() const;
 
-  core::Services& services_;
   const core::ProgramState& state_;
   std::string wordFileName_;
   core::PanelColorPrompt colorPrompt_;

@@ -36,7 +36,7 @@ std::string joinedNames(const std::vector<std::string>& names) {
 }  // namespace
 
 ThoughtsGame::ThoughtsGame(core::Services& services, core::ProgramState& state, ThoughtsPlatform& platform)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       platform_(platform),
       kind_(state.thoughtsKind),

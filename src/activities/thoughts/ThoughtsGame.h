@@ -104,7 +104,6 @@ class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
   void saveDisplaySettings();
   void applyKindLayout();
 
-  core::Services& services_;
   core::ProgramState& state_;
   ThoughtsPlatform& platform_;
   const ThoughtsKind kind_;

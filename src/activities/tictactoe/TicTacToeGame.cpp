@@ -28,7 +28,7 @@ const char* markName(Mark mark) { return mark == Mark::X ? "X" : "O"; }
 }  // namespace
 
 TicTacToeGame::TicTacToeGame(core::Services& services, const core::ProgramState& state, std::string dataDirectory)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       bank_(std::move(dataDirectory)),
       colorPrompt_(services, core::PanelColorWindow::TicTacToe),

@@ -96,7 +96,6 @@ class TicTacToeGame : public core::ActivityGame<TicTacToeView> {
   void directions(const std::string& text);
   PanelView systemPanel(const std::string& text = {}, int points = kNormalPoints) const;
 
-  core::Services& services_;
   const core::ProgramState& state_;
   QuestionBank bank_;
   core::PanelColorPrompt colorPrompt_;
