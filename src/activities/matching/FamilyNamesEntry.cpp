@@ -59,15 +59,14 @@ bool FamilyNamesEntry::saveAndExit() {
 }
 
 void FamilyNamesEntry::refuse(int box, const std::string& text) {
-  publish();
-  services_.ask(core::MessageIcon::Information, core::MessageButtons::Ok, kSaveTitle, text);
+  ask(core::MessageIcon::Information, core::MessageButtons::Ok, kSaveTitle, text);
   requestFocus(view_.focus, box);
 }
 
 bool FamilyNamesEntry::saveNow() {
   for (int box = 0; box < kFamilyNameCount; ++box) {
     if (view_.names[box].empty()) {
-      services_.beep();
+      beep();
       refuse(box, kAllNamesText);
       return false;
     }
@@ -80,8 +79,7 @@ bool FamilyNamesEntry::saveNow() {
     return false;
   }
   if (!writeFamilyNames(view_.names)) {
-    publish();
-    services_.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, kSaveTitle, kNotSavedText);
+    ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, kSaveTitle, kNotSavedText);
     return false;
   }
   return true;
