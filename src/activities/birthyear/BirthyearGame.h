@@ -74,7 +74,6 @@ class BirthyearGame : public core::ActivityGame<BirthyearView> {
   void showLength();
   std::string& sideText(EditSide side);
   std::string saveQuestion() const;
-  void message(core::MessageIcon icon, const std::string& title, const std::string& text);
 
   CurrencyFormat currency_;
   CellRoom room_;
