@@ -94,6 +94,7 @@ class ScramblerGame : public core::ActivityGame<ScramblerView> {
   void wrongFirstAttempt();
   void wrongSecondAttempt();
   void startNow();
+  void keyNow(char32_t code);
   void checkNow();
   FocusTarget attemptFocus() const;
   bool optionsOffered() const;

@@ -358,11 +358,8 @@ void ScramblerWindow::connectControls() {
 }
 
 void ScramblerWindow::loadPicture() {
-  // One of the two background pictures, each with chance one half; a
-  // missing or unreadable file leaves the panel's plain colour.
-  const char* name = core::randomFrom1To(context().services, 2) == 1 ? "Ap1.bmp" : "hmm.bmp";
   QPixmap picture;
-  if (picture.load(QString::fromLatin1(name))) backgroundPicture_->setPixmap(picture);
+  if (picture.load(QString::fromStdString(game_.view().backgroundPicture))) backgroundPicture_->setPixmap(picture);
 }
 
 void ScramblerWindow::applyFixedColors() {
