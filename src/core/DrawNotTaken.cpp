@@ -8,9 +8,12 @@ int drawNotTaken(Services& services, int n, const std::function<bool(int)>& isTa
     drawn = randomFrom1To(services, n);
     if (!isTaken(drawn)) return drawn;
   }
-  for (int step = 1; step <= n; ++step) {
-    const int candidate = (drawn - 1 + step) % n + 1;
-    if (!isTaken(candidate)) return candidate;
+  int freeCount = 0;
+  for (int number = 1; number <= n; ++number) freeCount += isTaken(number) ? 0 : 1;
+  if (freeCount == 0) return drawn;
+  int wanted = randomFrom1To(services, freeCount);
+  for (int number = 1; number <= n; ++number) {
+    if (!isTaken(number) && --wanted == 0) return number;
   }
   return drawn;
 }

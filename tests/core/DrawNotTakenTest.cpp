@@ -2,6 +2,8 @@
 // what a source that keeps hitting taken numbers gives after the cap.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "FakeServices.h"
 #include "core/DrawNotTaken.h"
 
@@ -39,18 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"FlagsShorterThanNCountAsFree", 6, {true, true}, {1, 6}, 6, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DrawNotTakenCapTest, AfterTheCapTakesTheNextFreeNumberAfterTheLastDraw) {
+TEST(DrawNotTakenCapTest, AfterTheCapOneMoreDrawPicksAmongTheFreeNumbers) {
   struct Case {
     int n;
     std::vector<bool> taken;
     int stuckOn;
+    std::optional<double> lastDraw;  // none: the script has run out (0.0)
     int expected;
   };
-  for (const Case& c : {Case{5, {false, true, true, false, true}, 2, 4},    // forward
-                        Case{5, {false, true, true, true, true}, 4, 1},     // wraps from n to 1
-                        Case{3, {true, true, true}, 2, 2}}) {               // none free: the last draw
+  for (const Case& c : {Case{5, {false, true, true, false, true}, 2, randomPicking(2, 2), 4},  // the 2nd of 1, 4
+                        Case{5, {false, true, true, false, true}, 3, randomPicking(1, 2), 1},  // the 1st of 1, 4
+                        Case{6, {true, true, true, true, true, false}, 1, std::nullopt, 6},    // the only one
+                        Case{3, {true, true, true}, 2, std::nullopt, 2}}) {                    // none free: the last draw
     FakeServices services;
     services.randomValues.assign(core::kMostDrawMisses, randomPicking(c.stuckOn, c.n));
+    if (c.lastDraw) services.randomValues.push_back(*c.lastDraw);
     EXPECT_EQ(core::drawNotTaken(services, c.n, c.taken), c.expected) << "stuck on " << c.stuckOn;
     EXPECT_TRUE(services.randomValues.empty()) << "the cap is reached after exactly kMostDrawMisses draws";
   }
