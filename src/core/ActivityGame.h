@@ -11,10 +11,13 @@
 // belongs). Nothing that decides behaviour lives only in a widget: the window
 // reads the view and never reads its own controls back.
 //
-// Publishing. The game calls publish() whenever the screen must show its
-// state: before every pause, sound and message box, and once at the end of
-// every operation. The window subscribes once and renders the whole view each
-// time, so rendering must be idempotent and cheap.
+// Publishing. The screen must show the game's state before anything that
+// waits (a message box, a question, a pause, a sound) and once at the end of
+// every operation. The game waits only through the helpers below (ask, say,
+// pause, wait, beep, play), which publish first, so no game publishes by hand
+// before a wait; operation() publishes at the end. The window subscribes once
+// and renders the whole view each time, so rendering must be idempotent and
+// cheap.
 //
 // Open. open() is the window's load: it reads the activity's content and
 // settings. It returns false, after telling the user why, when the activity
@@ -38,7 +41,13 @@
 // the activity asks there too. It returns false when the user cancelled the
 // exit (the window then stays open).
 #include <functional>
+#include <string>
 #include <utility>
+
+#include "core/AnswerSound.h"
+#include "core/Pause.h"
+#include "core/ProgramState.h"
+#include "core/Services.h"
 
 namespace core {
 
@@ -99,7 +108,11 @@ struct FocusRequest {
   bool operator==(const FocusRequest&) const = default;
 };
 
-// The base every game derives from: the view, its subscriber and publish().
+// The cues a game plays for an answer.
+enum class AnswerCue { Correct, Incorrect };
+
+// The base every game derives from: the view, its subscriber, publish() and
+// the waits that show the view first.
 template <class View>
 class ActivityGame : public Activity {
  public:
@@ -109,8 +122,49 @@ class ActivityGame : public Activity {
   const View& view() const { return view_; }
 
  protected:
+  explicit ActivityGame(Services& services) : services_(services) {}
+
   void publish() override {
     if (subscriber_) subscriber_(view_);
+  }
+
+  // A message box or question, over the current view.
+  Answer ask(MessageIcon icon, MessageButtons buttons, const std::string& title, const std::string& text,
+             Answer defaultButton = Answer::Ok) {
+    publish();
+    return services_.ask(icon, buttons, title, text, defaultButton);
+  }
+  // A message with one OK button.
+  void say(MessageIcon icon, const std::string& title, const std::string& text) {
+    ask(icon, MessageButtons::Ok, title, text, Answer::Ok);
+  }
+  // The one- or two-second pause (see core/Pause.h).
+  void pause(int seconds) {
+    publish();
+    services_.waitUntil(pauseEnd(services_.now(), seconds));
+  }
+  // A short wait, as for one step of an animation.
+  void wait(int milliseconds) {
+    publish();
+    waitMilliseconds(services_, milliseconds);
+  }
+  void beep() {
+    publish();
+    services_.beep();
+  }
+  // The correct or incorrect answer's sound, as the saved settings say.
+  void play(AnswerCue cue, const ProgramState& state) {
+    publish();
+    if (cue == AnswerCue::Correct) {
+      playCorrectSound(services_, state);
+    } else {
+      playIncorrectSound(services_, state);
+    }
+  }
+  // A WAV file of the data directory; false when it cannot be played.
+  bool play(const std::string& wavFileName) {
+    publish();
+    return services_.playWavAndWait(wavFileName);
   }
 
   template <class Target>
@@ -119,6 +173,7 @@ class ActivityGame : public Activity {
     ++request.serial;
   }
 
+  Services& services_;
   View view_;
 
  private:

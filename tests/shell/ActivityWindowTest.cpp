@@ -32,7 +32,7 @@ struct CounterView {
 // real event loop or in the fake clock.
 class CounterGame : public core::ActivityGame<CounterView> {
  public:
-  explicit CounterGame(core::Services& services) : services_(services) {}
+  explicit CounterGame(core::Services& services) : ActivityGame(services) {}
   bool opens = true;
   bool leaves = true;
   int exitQuestions = 0;
@@ -56,9 +56,6 @@ class CounterGame : public core::ActivityGame<CounterView> {
   void pauseOnly() {
     operation([this] { pause(); });
   }
-
- private:
-  core::Services& services_;
 };
 
 class CounterWindow : public shell::ActivityWindow {

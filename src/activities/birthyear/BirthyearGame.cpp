@@ -33,7 +33,7 @@ std::optional<int> yearFromText(const std::string& text) {
 }
 
 BirthyearGame::BirthyearGame(core::Services& services, CurrencyFormat currency, CellRoom room)
-    : services_(services),
+    : ActivityGame(services),
       currency_(std::move(currency)),
       room_(std::move(room)),
       colorPrompt_(services, core::PanelColorWindow::Birthyear) {}
@@ -47,11 +47,6 @@ bool BirthyearGame::open() {
   view_.textColor = core::parseColorNumber(colors[1]).value_or(core::kBlack);
   publish();
   return true;
-}
-
-void BirthyearGame::message(core::MessageIcon icon, const std::string& title, const std::string& text) {
-  publish();
-  services_.ask(icon, core::MessageButtons::Ok, title, text);
 }
 
 std::string BirthyearGame::saveQuestion() const {
@@ -85,9 +80,8 @@ void BirthyearGame::enterInYearBox() {
 }
 
 bool BirthyearGame::askToSaveBeforeLeaving() {
-  publish();
-  const core::Answer answer = services_.ask(core::MessageIcon::Question, core::MessageButtons::YesNo,
-                                            kYearBoxQuestionTitle, saveQuestion(), core::Answer::Yes);
+  const core::Answer answer = ask(core::MessageIcon::Question, core::MessageButtons::YesNo,
+                                  kYearBoxQuestionTitle, saveQuestion(), core::Answer::Yes);
   if (answer == core::Answer::Yes) return saveNow();
   view_.unsavedEdits = false;
   return true;
@@ -122,7 +116,7 @@ void BirthyearGame::startEditing() {
     if (!view_.inputEditEnabled()) return;
     const auto year = yearFromText(view_.yearBoxText);
     if (!year) {
-      message(core::MessageIcon::Information, kInputTitle, "First Select Year for Input or Editing!");
+      say(core::MessageIcon::Information, kInputTitle, "First Select Year for Input or Editing!");
       requestFocus(view_.focus, FocusTarget::YearBox);
       return;
     }
@@ -178,7 +172,7 @@ void BirthyearGame::showLength() {
 }
 
 void BirthyearGame::refuseNoSide() {
-  message(core::MessageIcon::Information, kInputTitle, "First select 'Side' to input or edit data!");
+  say(core::MessageIcon::Information, kInputTitle, "First select 'Side' to input or edit data!");
   view_.editorText.clear();
   view_.editorCursor = 0;
   requestFocus(view_.focus, FocusTarget::SeriousSideButton);
@@ -209,7 +203,7 @@ void BirthyearGame::editText(const std::string& text) {
       return;
     }
     FittedEdit fitted = fitEdit(view_.editorText, withCrLfBreaks(text), kNoteLimit);
-    if (fitted.refusedCharacters) services_.beep();
+    if (fitted.refusedCharacters) beep();
     view_.editorText = std::move(fitted.text);
     view_.editorCursor = fitted.cursor;
     if (fitted.changed) {
@@ -227,9 +221,9 @@ bool BirthyearGame::saveNow() {
   services_.setPointer(core::Pointer::Normal);
   if (!stored) {
     // The typed notes stay on display and count as unsaved.
-    message(core::MessageIcon::Exclamation, kInputTitle,
-            "The notes for " + std::to_string(view_.loadedYear) + " could not be saved.\r" + kNotesFileName +
-                " cannot be written: it may be read-only, or the disk may be full.");
+    say(core::MessageIcon::Exclamation, kInputTitle,
+        "The notes for " + std::to_string(view_.loadedYear) + " could not be saved.\r" + kNotesFileName +
+            " cannot be written: it may be read-only, or the disk may be full.");
     return false;
   }
   view_.unsavedEdits = false;
@@ -245,9 +239,8 @@ void BirthyearGame::save() {
 bool BirthyearGame::closeEditingNow() {
   if (!view_.editing) return true;
   if (view_.unsavedEdits) {
-    publish();
-    const core::Answer answer = services_.ask(core::MessageIcon::Question, core::MessageButtons::YesNoCancel,
-                                              kInputTitle, saveQuestion(), core::Answer::Yes);
+    const core::Answer answer = ask(core::MessageIcon::Question, core::MessageButtons::YesNoCancel,
+                                    kInputTitle, saveQuestion(), core::Answer::Yes);
     if (answer == core::Answer::Cancel) return false;
     if (answer == core::Answer::Yes) {
       if (!saveNow()) return false;

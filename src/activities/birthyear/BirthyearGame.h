@@ -77,9 +77,7 @@ class BirthyearGame : public core::ActivityGame<BirthyearView> {
   void showLength();
   std::string& sideText(EditSide side);
   std::string saveQuestion() const;
-  void message(core::MessageIcon icon, const std::string& title, const std::string& text);
 
-  core::Services& services_;
   CurrencyFormat currency_;
   CellRoom room_;
   core::PanelColorPrompt colorPrompt_;

@@ -71,7 +71,7 @@ int entryBoxWidthTwips(const std::string& answer, Direction direction) {
 }
 
 CrosswordGame::CrosswordGame(core::Services& services, const core::ProgramState& state)
-    : services_(services), state_(state) {}
+    : ActivityGame(services), state_(state) {}
 
 // ---- opening, resetting, levels ----
 
@@ -87,9 +87,7 @@ bool CrosswordGame::confirmExit() {
 }
 
 void CrosswordGame::resetGame() {
-  if (operationRunning()) return;
-  resetAll();
-  publish();
+  operation([this] { resetAll(); });
 }
 
 void CrosswordGame::resetAll() {
@@ -98,7 +96,7 @@ void CrosswordGame::resetAll() {
   puzzle_ = CrosswordPuzzle{};
   puzzleNumber_ = 0;
   phase_ = Phase::Idle;
-  gameOpen_ = false;
+  panelFromWordHelpButton_ = false;
   selected_ = highlight_ = Selection{};
   entry_.clear();
   helpsLeft_ = 0;
@@ -113,6 +111,7 @@ void CrosswordGame::resetAll() {
   view_ = CrosswordView{};
   view_.focus = focus;  // the window counts focus requests across the reset
   view_.helpsSetting = kDefaultHelpsSetting;
+  showCommands();
   layoutLevel(Level::One);
 }
 
@@ -156,19 +155,14 @@ void CrosswordGame::startGame() {
 }
 
 void CrosswordGame::startNow() {
-  gameOpen_ = true;
-  setWordHelpEnabled(false);
+  phase_ = Phase::Choosing;
   selected_ = highlight_ = Selection{};
   entry_.clear();
   resultsShown_ = viewingWords_ = selectFirstAcrossOnFocus_ = false;
   lastClickedCell_ = -1;
 
   view_.startedOnce = true;
-  view_.startEnabled = view_.startItemEnabled = view_.nextItemEnabled = false;
-  view_.checkEnabled = false;
-  view_.framesEnabled = false;
-  view_.levelMenuEnabled = false;
-  view_.nextPuzzleItemEnabled = view_.usePuzzleItemEnabled = true;
+  showCommands();
   view_.clueLineVisible = view_.entryVisible = false;
   view_.entryText.clear();
   view_.information = kInformationPanelText;
@@ -179,7 +173,6 @@ void CrosswordGame::startNow() {
     endGame();
     return;
   }
-  phase_ = Phase::Choosing;
   view_.choicePanelVisible = true;
   view_.tabStops = TabStops::Choice;
   requestFocus(view_.focus, FocusTarget::UsePuzzle);
@@ -199,11 +192,11 @@ bool CrosswordGame::loadPuzzle() {
   std::optional<PuzzlePicker::Loaded> loaded =
       family_ ? familyPicker_.load(view_.level, services_) : picker_.load(view_.level, services_);
   if (!loaded) {
-    publish();
     if (family_) {
       services_.setPointer(core::Pointer::Normal);
-      say(core::MessageIcon::Information, core::MessageButtons::Ok, "Our Family's Puzzles", kNoFamilyPuzzleText);
+      say(core::MessageIcon::Information, "Our Family's Puzzles", kNoFamilyPuzzleText);
     } else {
+      publish();  // the loading error is shown over the emptied grid
       core::showLoadingError(services_);
     }
     return false;
@@ -242,11 +235,7 @@ void CrosswordGame::usePuzzle() {
     if (phase_ != Phase::Choosing || view_.optionPanelVisible) return;
     helpsLeft_ = view_.helpsSetting;
     phase_ = Phase::Playing;
-    setWordHelpEnabled(view_.helpsSetting > 0);
-    view_.checkEnabled = true;
-    view_.viewWordsItemEnabled = true;
-    view_.nextPuzzleItemEnabled = view_.usePuzzleItemEnabled = view_.nextItemEnabled = false;
-    view_.wordHelpInPlay = true;
+    showCommands();
     view_.choicePanelVisible = false;
     view_.information = "Start";
     view_.clueLineVisible = true;
@@ -261,18 +250,8 @@ void CrosswordGame::usePuzzle() {
 // ---- the end of a game ----
 
 void CrosswordGame::endGame() {
-  gameOpen_ = false;
   phase_ = Phase::Idle;
-  view_.startEnabled = true;
-  view_.startItemEnabled = view_.nextItemEnabled = true;
-  view_.viewWordsItemEnabled = false;
-  view_.checkEnabled = false;
-  view_.nextPuzzleItemEnabled = view_.usePuzzleItemEnabled = false;
-  view_.wordHelpInPlay = false;
-  view_.wordHelpItemEnabled = false;
-  view_.wordHelpButtonEnabled = true;
-  view_.framesEnabled = true;
-  view_.levelMenuEnabled = true;
+  showCommands();
   view_.choicePanelVisible = false;
   view_.tabStops = TabStops::Main;
   // The letters stay in the grid; nothing is selected any more.
@@ -296,14 +275,9 @@ void CrosswordGame::openOptionPanel(OptionPanelSource source) {
     }
     if (phase_ == Phase::Playing) return;
     view_.optionPanelVisible = true;
+    panelFromWordHelpButton_ = source == OptionPanelSource::WordHelpButton;
     view_.wordHelpOptionItemChecked = true;
-    view_.nextItemEnabled = view_.startItemEnabled = false;
-    view_.nextPuzzleItemEnabled = view_.usePuzzleItemEnabled = false;
-    if (source != OptionPanelSource::WordHelpButton) view_.levelMenuEnabled = false;
-    view_.checkEnabled = false;
-    view_.framesEnabled = false;
-    // No game starts behind the panel.
-    view_.startEnabled = false;
+    showCommands();
     view_.tabStops = TabStops::OptionPanel;
     requestFocus(view_.focus, FocusTarget::OptionOk);
   });
@@ -316,17 +290,9 @@ void CrosswordGame::closeOptionPanel() {
 void CrosswordGame::closeOptionPanelNow() {
   if (!view_.optionPanelVisible) return;
   view_.wordHelpOptionItemChecked = false;
-  if (!gameOpen_) {
-    view_.startItemEnabled = view_.nextItemEnabled = true;
-    view_.levelMenuEnabled = true;
-    view_.startEnabled = true;
-    view_.framesEnabled = true;
-  } else {
-    // The frames stay locked while a puzzle is being chosen.
-    view_.nextPuzzleItemEnabled = view_.usePuzzleItemEnabled = true;
-  }
   view_.optionPanelVisible = false;
-  if (view_.choicePanelVisible) {
+  showCommands();
+  if (phase_ == Phase::Choosing) {
     view_.tabStops = TabStops::Choice;
     requestFocus(view_.focus, FocusTarget::UsePuzzle);
   } else {
@@ -468,7 +434,7 @@ std::string CrosswordGame::entry() const { return core::toUtf8(entry_); }
 
 void CrosswordGame::listKey(int code) {
   operation([this, code] {
-    if (phase_ != Phase::Playing || !view_.entryVisible) return;
+    if (phase_ != Phase::Playing || clueAt(selected_) == nullptr) return;
     requestFocus(view_.focus, FocusTarget::EntryBox);
     if (code != kEnter) typeNow(code);
   });
@@ -491,8 +457,7 @@ void CrosswordGame::typeNow(int code) {
   } else if (entry_.size() < entry->letters().size()) {
     entry_ += upperCase(static_cast<char32_t>(code));
   } else {
-    publish();
-    services_.beep();
+    beep();
   }
   view_.entryText = core::toUtf8(entry_);
 }
@@ -591,14 +556,8 @@ bool CrosswordGame::checkNow() {
       }
     }
   }
-  publish();
-
-  if (wrong_ > 0) core::playIncorrectSound(services_, state_);
-  if (wrong_ > 0 || blank_ > 0) {
-    core::pauseTwoSeconds(services_);
-  } else {
-    core::pauseOneSecond(services_);
-  }
+  if (wrong_ > 0) play(core::AnswerCue::Incorrect, state_);
+  pause(wrong_ > 0 || blank_ > 0 ? 2 : 1);
   view_.checkHeadingShown = false;
   view_.information.clear();
   view_.results[0] = {"Correct = " + std::to_string(correct_), kLetterBlue};
@@ -624,9 +583,8 @@ bool CrosswordGame::checkNow() {
   view_.resultsVisible = true;
   endGame();
   view_.smileyVisible = true;
-  publish();
-  core::playCorrectSound(services_, state_);
-  core::pauseTwoSeconds(services_);
+  play(core::AnswerCue::Correct, state_);
+  pause(2);
   view_.smileyVisible = false;
   services_.setPointer(core::Pointer::Normal);
   return true;
@@ -658,14 +616,14 @@ void CrosswordGame::wordHelpNow() {
   if (phase_ != Phase::Playing || entry == nullptr) return;
   const Direction list = selected_.direction;
   if (helpsLeft_ <= 0) {
-    say(core::MessageIcon::Stop, core::MessageButtons::Ok, kWordHelpTitle, kNoHelpsLeftText);
+    say(core::MessageIcon::Stop, kWordHelpTitle, kNoHelpsLeftText);
     focusList(list);
     setWordHelpEnabled(false);
     return;
   }
   const std::string text = "Are you sure you really\rwant to see this word?\rYou have " + std::to_string(helpsLeft_) +
                            (helpsLeft_ == 1 ? " Help left!" : " Helps left!");
-  if (say(core::MessageIcon::Stop, core::MessageButtons::YesNo, kWordHelpTitle, text, core::Answer::No) !=
+  if (ask(core::MessageIcon::Stop, core::MessageButtons::YesNo, kWordHelpTitle, text, core::Answer::No) !=
       core::Answer::Yes) {
     focusList(list);
     return;
@@ -683,8 +641,8 @@ void CrosswordGame::viewPuzzleWords() {
     const bool solved = checkNow();
     viewingWords_ = true;
     if (solved) return;
-    core::playIncorrectSound(services_, state_);
-    if (say(core::MessageIcon::Stop, core::MessageButtons::YesNo, kViewWordsTitle, kViewWordsText,
+    play(core::AnswerCue::Incorrect, state_);
+    if (ask(core::MessageIcon::Stop, core::MessageButtons::YesNo, kViewWordsTitle, kViewWordsText,
             core::Answer::No) != core::Answer::Yes) {
       return;
     }
@@ -713,7 +671,7 @@ void CrosswordGame::focusEntered(Control control) {
         if (phase_ == Phase::Playing && selected_.direction == Direction::Down) dropSelection();
         break;
       case Control::WordHelpButton:
-        view_.information = view_.wordHelpInPlay ? "Word Help" : "Word Help Option";
+        view_.information = phase_ == Phase::Playing ? "Word Help" : "Word Help Option";
         break;
       case Control::StartButton:
         view_.information = view_.startedOnce ? "Next Puzzle Button" : kInformationPanelText;
@@ -750,9 +708,8 @@ void CrosswordGame::dropSelection() {
 }
 
 void CrosswordGame::notStartedPrompt() {
-  publish();
-  services_.beep();
-  say(core::MessageIcon::Exclamation, core::MessageButtons::Ok, kNotStartedTitle, kNotStartedText);
+  beep();
+  say(core::MessageIcon::Exclamation, kNotStartedTitle, kNotStartedText);
   if (view_.optionPanelVisible) {
     requestFocus(view_.focus, FocusTarget::OptionOk);
   } else if (phase_ == Phase::Choosing) {
@@ -773,10 +730,43 @@ void CrosswordGame::setWordHelpEnabled(bool enabled) {
   view_.wordHelpItemEnabled = enabled;
 }
 
-core::Answer CrosswordGame::say(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title,
-                                const std::string& text, core::Answer defaultButton) {
-  publish();
-  return services_.ask(icon, buttons, title, text, defaultButton);
+void CrosswordGame::showCommands() {
+  const PhaseCommands c =
+      commandsFor(phase_, view_.optionPanelVisible, panelFromWordHelpButton_, view_.startedOnce, helpsLeft_ > 0);
+  view_.startEnabled = c.start;
+  view_.startItemEnabled = c.startItem;
+  view_.nextItemEnabled = c.nextItem;
+  view_.checkEnabled = c.check;
+  view_.framesEnabled = c.frames;
+  view_.levelMenuEnabled = c.levelMenu;
+  view_.nextPuzzleItemEnabled = c.nextPuzzle;
+  view_.usePuzzleItemEnabled = c.usePuzzle;
+  view_.viewWordsItemEnabled = c.viewWords;
+  view_.wordHelpInPlay = c.wordHelpInPlay;
+  view_.wordHelpButtonEnabled = c.wordHelpButton;
+  view_.wordHelpItemEnabled = c.wordHelpItem;
+}
+
+PhaseCommands commandsFor(Phase phase, bool optionPanelOpen, bool panelFromWordHelpButton, bool startedOnce,
+                          bool helpsLeft) {
+  PhaseCommands c;
+  switch (phase) {
+    case Phase::Idle:
+      // No game starts behind the option panel.
+      c.start = c.startItem = c.frames = c.levelMenu = !optionPanelOpen;
+      c.nextItem = startedOnce && !optionPanelOpen;
+      if (optionPanelOpen && panelFromWordHelpButton) c.levelMenu = true;
+      c.wordHelpButton = true;  // opens and closes the option panel
+      break;
+    case Phase::Choosing:
+      c.nextPuzzle = c.usePuzzle = !optionPanelOpen;
+      break;
+    case Phase::Playing:
+      c.check = c.viewWords = c.wordHelpInPlay = true;
+      c.wordHelpButton = c.wordHelpItem = helpsLeft;
+      break;
+  }
+  return c;
 }
 
 // ---- the puzzle's words ----

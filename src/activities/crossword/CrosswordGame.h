@@ -27,6 +27,30 @@ struct Selection {
   bool operator==(const Selection&) const = default;
 };
 
+// What a phase offers: the buttons, menu items and frames that are enabled.
+struct PhaseCommands {
+  bool start = false;       // the Start/Next button
+  bool startItem = false;   // the Start menu item
+  bool nextItem = false;    // the Next menu item
+  bool check = false;       // the Check button and menu item
+  bool frames = false;      // the subject and level frames
+  bool levelMenu = false;
+  bool nextPuzzle = false;
+  bool usePuzzle = false;
+  bool viewWords = false;
+  bool wordHelpInPlay = false;  // Word Help rather than the Word Help option
+  bool wordHelpButton = false;
+  bool wordHelpItem = false;
+  bool operator==(const PhaseCommands&) const = default;
+};
+
+// The Word Help option panel can lie over the idle or the choosing phase;
+// opened by the Word Help button it leaves the Level menu as it was. In play
+// Word Help is offered while helps are left; the clue lists' focus may take
+// it back later in the game.
+PhaseCommands commandsFor(Phase phase, bool optionPanelOpen, bool panelFromWordHelpButton, bool startedOnce,
+                          bool helpsLeft);
+
 inline constexpr int kMaxHelpsSetting = 6;
 inline constexpr int kDefaultHelpsSetting = 3;
 
@@ -80,7 +104,7 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   void startLostFocus();
 
   Phase phase() const { return phase_; }
-  bool gameOpen() const { return gameOpen_; }
+  bool gameOpen() const { return phase_ != Phase::Idle; }
   const CrosswordPuzzle& puzzle() const { return puzzle_; }
   int puzzleNumber() const { return puzzleNumber_; }
   const PuzzlePicker& picker() const { return picker_; }
@@ -112,8 +136,8 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   void writeWord(Direction direction, int position, const std::u32string& letters);
   void focusList(Direction direction);
   void setWordHelpEnabled(bool enabled);
-  core::Answer say(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title,
-                   const std::string& text, core::Answer defaultButton = core::Answer::Ok);
+  // Enables the commands the phase offers.
+  void showCommands();
 
   const ClueEntry* clueAt(Selection selection) const;
   std::vector<int> cellsOf(Selection selection) const;
@@ -121,7 +145,6 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   int cellCount() const { return gridOf(view_.level).cells(); }
   int percentOf(int count) const;
 
-  core::Services& services_;
   const core::ProgramState& state_;
   PuzzlePicker picker_;
   FamilyPicker familyPicker_;
@@ -130,7 +153,7 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   int puzzleNumber_ = 0;
 
   Phase phase_ = Phase::Idle;
-  bool gameOpen_ = false;
+  bool panelFromWordHelpButton_ = false;
   Selection selected_;
   Selection highlight_;
   std::u32string entry_;  // one character a cell

@@ -1,6 +1,6 @@
 #include "activities/hangman/HangmanGame.h"
 
-#include "activities/hangman/RandomDraw.h"
+#include "core/DrawNotTaken.h"
 #include "core/AnswerSound.h"
 #include "core/Pause.h"
 #include "core/SettingsStore.h"
@@ -37,9 +37,7 @@ const char* thankYouText(int value) {
 }  // namespace
 
 HangmanGame::HangmanGame(core::Services& services, const core::ProgramState& state)
-    : services_(services), state_(state), colorPrompt_(services, core::PanelColorWindow::Hangman) {}
-
-void HangmanGame::wait(int milliseconds) { core::waitMilliseconds(services_, milliseconds); }
+    : ActivityGame(services), state_(state), colorPrompt_(services, core::PanelColorWindow::Hangman) {}
 
 void HangmanGame::setMessage(const std::string& text, core::Color color) {
   view_.message = text;
@@ -48,10 +46,8 @@ void HangmanGame::setMessage(const std::string& text, core::Color color) {
 
 void HangmanGame::flicker(bool& shown) {
   shown = true;
-  publish();
   wait(kFlickerMilliseconds);
   shown = false;
-  publish();
   wait(kFlickerMilliseconds);
   shown = true;
   publish();
@@ -63,6 +59,8 @@ bool HangmanGame::open() {
   view_.levelPanelText = HangmanWordTable::levelDescription(view_.levelChoice);
   view_.levelPanelVisible = true;
   view_.partOrder = PartOrder::InOrder;
+  phase_ = Phase::Ready;
+  showCommands();
   view_.panelColor = core::readPanelColor(core::SettingRole::HangmanPanelColor, services_.buttonFaceColor());
   publish();
   services_.setPointer(core::Pointer::Normal);
@@ -72,7 +70,7 @@ bool HangmanGame::open() {
 // ---- start ----
 
 void HangmanGame::start() {
-  if (!view_.startEnabled) return;
+  if (phase_ == Phase::Playing) return;
   operation([this] { startNow(); });
 }
 
@@ -92,12 +90,8 @@ void HangmanGame::startNow() {
   partShown_.fill(false);
   lastRandomPart_ = 0;
 
-  view_.startMenuVisible = false;
-  view_.nextMenuVisible = true;
-  view_.nextMenuEnabled = false;
-  view_.optionsEnabled = false;
-  view_.startCaption = "&Next";
-  view_.startEnabled = false;
+  phase_ = Phase::Playing;
+  showCommands();
 
   services_.reseedRandomFromClock();
   view_.levelPanelVisible = false;
@@ -106,8 +100,7 @@ void HangmanGame::startNow() {
   int level = HangmanWordTable::pickLevel(view_.levelChoice, services_);
   DrawnWord drawn = table_.drawWord(level, services_);
   if (drawn.newCycleBegan) {
-    services_.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Word Usage",
-                  HangmanWordTable::cycleMessage(level));
+    say(core::MessageIcon::Information, "Word Usage", HangmanWordTable::cycleMessage(level));
   }
   word_ = drawn.word;
   doubleCounter_ = kDoubleCounterStart[level - 1];
@@ -137,8 +130,7 @@ void HangmanGame::guess(int letterIndex) {
 void HangmanGame::guessNow(int letterIndex) {
   if (lettersLocked_) return;
   if (!gameStarted()) {
-    services_.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Activity Start",
-                  "Please click Start to begin activity.");
+    say(core::MessageIcon::Information, "Activity Start", "Please click Start to begin activity.");
     return;
   }
   if (!view_.letterButtons[letterIndex].enabled || wordComplete()) return;
@@ -149,8 +141,7 @@ void HangmanGame::guessNow(int letterIndex) {
   flicker(view_.letterPanelVisible);
   view_.letterButtons[letterIndex].enabled = false;
   view_.message = kCheckingText;
-  publish();
-  core::pauseOneSecond(services_);
+  pause(1);
   lettersLocked_ = true;
 
   checkLetter(letter);
@@ -177,9 +168,8 @@ void HangmanGame::checkLetter(char letter) {
   if (matched_ && !wordComplete() && state_.correctSound != core::kNoSound) {
     view_.messageColor = kBlue;
     view_.letterPanelColor = kBlue;
-    publish();
-    services_.beep();
-    core::pauseOneSecond(services_);
+    beep();
+    pause(1);
   }
 }
 
@@ -207,8 +197,7 @@ void HangmanGame::showMiss() {
     publish();
   } else {
     view_.message = kMissText;
-    publish();
-    core::pauseOneSecond(services_);
+    pause(1);
   }
   revealPart();
   if (misses_ == kMissesToHang) {
@@ -222,7 +211,7 @@ void HangmanGame::revealPart() {
   // The random draw happens in both orders, so the random values used do
   // not depend on the display option.
   if (misses_ < kMissesToHang) {
-    int part = drawUntilFree(services_, kPartCount, [this](int d) { return partShown_[d - 1]; });
+    int part = core::drawNotTaken(services_, kPartCount, [this](int d) { return partShown_[d - 1]; });
     partShown_[part - 1] = true;
     lastRandomPart_ = part;
   }
@@ -235,9 +224,8 @@ void HangmanGame::revealPart() {
 
 void HangmanGame::winSequence() {
   setMessage(kWonText, kBlue);
-  publish();
-  core::playCorrectSound(services_, state_);
-  core::pauseOneSecond(services_);
+  play(core::AnswerCue::Correct, state_);
+  pause(1);
 
   ++view_.wordsCorrect;
   view_.ropeVisible = false;
@@ -247,7 +235,6 @@ void HangmanGame::winSequence() {
   // The man walks off the gallows.
   for (int step = 1; step <= kWalkSteps; ++step) {
     view_.figureLeft += kWalkStepTwips;
-    publish();
     wait(kWalkStepMilliseconds);
   }
   view_.gallowsVisible = false;
@@ -257,14 +244,13 @@ void HangmanGame::winSequence() {
   if (const char* text = thankYouText(core::randomFrom1To(services_, 5))) view_.speechBubbleText = text;
   view_.speechBubbleVisible = true;
   lettersLocked_ = true;
-  publish();
-  core::pauseOneSecond(services_);
+  pause(1);
   setMessage(kNextText, kBlue);
   endGame();
 }
 
 void HangmanGame::hangingSequence() {
-  core::playIncorrectSound(services_, state_);
+  play(core::AnswerCue::Incorrect, state_);
   ++view_.wordsWrong;
   publish();
 
@@ -285,13 +271,15 @@ void HangmanGame::hangingSequence() {
     bool stillInSight = view_.figureTop < kPlatformTop;
     view_.figureTop += kFallStepTwips;
     if (step == kSplitLineFallStep) view_.trapDoorSplitVisible = true;
-    publish();
-    if (stillInSight) wait(kFallStepMilliseconds);
+    if (stillInSight) {
+      wait(kFallStepMilliseconds);
+    } else {
+      publish();
+    }
   }
   view_.trapDoorVisible = false;
   view_.trapDoorSplitVisible = false;
-  publish();
-  core::pauseOneSecond(services_);
+  pause(1);
 
   // The rope hangs from the hook, so it goes with the gallows.
   view_.gallowsVisible = false;
@@ -303,10 +291,8 @@ void HangmanGame::hangingSequence() {
 }
 
 void HangmanGame::endGame() {
-  view_.startEnabled = true;
-  view_.startCaption = "&Next";
-  view_.optionsEnabled = true;
-  view_.nextMenuEnabled = true;
+  phase_ = Phase::Ended;
+  showCommands();
   requestFocus(view_.focus, FocusTarget::StartButton);
   publish();
 }
@@ -314,31 +300,47 @@ void HangmanGame::endGame() {
 // ---- options and colour ----
 
 void HangmanGame::setLevelChoice(LevelChoice choice) {
-  if (operationRunning() || !view_.optionsEnabled) return;
-  view_.levelChoice = choice;
-  view_.levelPanelText = HangmanWordTable::levelDescription(choice);
-  view_.levelPanelVisible = true;
-  publish();
+  if (phase_ == Phase::Playing) return;
+  operation([this, choice] {
+    view_.levelChoice = choice;
+    view_.levelPanelText = HangmanWordTable::levelDescription(choice);
+    view_.levelPanelVisible = true;
+  });
 }
 
 void HangmanGame::setPartOrder(PartOrder order) {
-  if (operationRunning() || !view_.optionsEnabled) return;
-  view_.partOrder = order;
-  publish();
+  if (phase_ == Phase::Playing) return;
+  operation([this, order] { view_.partOrder = order; });
 }
 
 void HangmanGame::hideLevelPanel() {
-  view_.levelPanelVisible = false;
-  publish();
+  operation([this] { view_.levelPanelVisible = false; });
 }
 
 void HangmanGame::choosePanelColor() {
   operation([this] {
-    if (auto color = colorPrompt_.choosePanelColor(view_.panelColor, core::kBlack)) {
-      view_.panelColor = *color;
-      publish();
-    }
+    if (auto color = colorPrompt_.choosePanelColor(view_.panelColor, core::kBlack)) view_.panelColor = *color;
   });
+}
+
+PhaseCommands commandsFor(Phase phase) {
+  PhaseCommands c;
+  c.startCaption = phase == Phase::Ready ? "&Start" : "&Next";
+  c.start = c.options = phase != Phase::Playing;
+  c.startMenuVisible = phase == Phase::Ready;
+  c.nextMenuVisible = phase != Phase::Ready;
+  c.nextMenuEnabled = phase == Phase::Ended;
+  return c;
+}
+
+void HangmanGame::showCommands() {
+  const PhaseCommands c = commandsFor(phase_);
+  view_.startCaption = c.startCaption;
+  view_.startEnabled = c.start;
+  view_.startMenuVisible = c.startMenuVisible;
+  view_.nextMenuVisible = c.nextMenuVisible;
+  view_.nextMenuEnabled = c.nextMenuEnabled;
+  view_.optionsEnabled = c.options;
 }
 
 bool HangmanGame::confirmExit() {

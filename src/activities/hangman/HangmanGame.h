@@ -30,6 +30,23 @@ inline constexpr int kSplitLineFallStep = 20;
 // Each state of a flicker (shown, hidden, shown) stays this long.
 inline constexpr int kFlickerMilliseconds = 90;
 
+// Ready: before the first word; Playing: a word is being guessed, its ending
+// included; Ended: the word's game is over, the next one not started.
+enum class Phase { Ready, Playing, Ended };
+
+// What a phase offers: the Start/Next button, its menu items and the options.
+struct PhaseCommands {
+  std::string startCaption;
+  bool start = false;
+  bool startMenuVisible = false;
+  bool nextMenuVisible = false;
+  bool nextMenuEnabled = false;
+  bool options = false;  // both option frames and their menus
+  bool operator==(const PhaseCommands&) const = default;
+};
+
+PhaseCommands commandsFor(Phase phase);
+
 class HangmanGame : public core::ActivityGame<HangmanView> {
  public:
   HangmanGame(core::Services& services, const core::ProgramState& state);
@@ -64,7 +81,8 @@ class HangmanGame : public core::ActivityGame<HangmanView> {
  private:
   void startNow();
   void guessNow(int letterIndex);
-  bool gameStarted() const { return view_.letterBoxes[0].visible; }
+  // A word is drawn at the first start and stays until the next one.
+  bool gameStarted() const { return !word_.empty(); }
   bool wordComplete() const { return gameStarted() && lettersFound_ >= static_cast<int>(word_.size()); }
   void checkLetter(char letter);
   void showOutcome();
@@ -76,10 +94,11 @@ class HangmanGame : public core::ActivityGame<HangmanView> {
 
   void setMessage(const std::string& text, core::Color color);
   void flicker(bool& shown);
-  void wait(int milliseconds);
+  // Enables the commands the phase offers.
+  void showCommands();
 
-  core::Services& services_;
   const core::ProgramState& state_;
+  Phase phase_ = Phase::Ready;
   HangmanWordTable table_;
   core::PanelColorPrompt colorPrompt_;
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "activities/hangman/RandomDraw.h"
+#include "core/DrawNotTaken.h"
 #include "content/HangmanWords.h"
 
 namespace hangman {
@@ -70,7 +70,7 @@ DrawnWord HangmanWordTable::drawWord(int number, core::Services& services) {
     l.used.assign(l.words.size(), false);
     l.usedCount = 0;
   }
-  int i = drawUntilFree(services, n, [&l](int index) { return static_cast<bool>(l.used[index - 1]); });
+  int i = core::drawNotTaken(services, n, [&l](int index) { return static_cast<bool>(l.used[index - 1]); });
   l.used[i - 1] = true;
   ++l.usedCount;
   result.word = l.words[i - 1];

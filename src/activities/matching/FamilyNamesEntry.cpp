@@ -25,7 +25,7 @@ std::string familyNameLabel(int box) {
   return box < 9 ? ordinal + " Name:" : ":" + ordinal + " Name";
 }
 
-FamilyNamesEntry::FamilyNamesEntry(core::Services& services) : services_(services) {}
+FamilyNamesEntry::FamilyNamesEntry(core::Services& services) : ActivityGame(services) {}
 
 bool FamilyNamesEntry::open() {
   const std::vector<std::string> names = readFamilyNames(kFamilyNameCount);
@@ -59,8 +59,8 @@ bool FamilyNamesEntry::confirmExit() {
   if (view_.names == stored_) return true;
   bool leave = false;
   operation([&] {
-    const core::Answer answer = services_.ask(core::MessageIcon::Question, core::MessageButtons::YesNoCancel,
-                                              kEntryTitle, kUnsavedText, core::Answer::Yes);
+    const core::Answer answer =
+        ask(core::MessageIcon::Question, core::MessageButtons::YesNoCancel, kEntryTitle, kUnsavedText, core::Answer::Yes);
     if (answer == core::Answer::Cancel) return;
     leave = answer == core::Answer::No || saveNow();
   });
@@ -74,15 +74,14 @@ bool FamilyNamesEntry::saveAndExit() {
 }
 
 void FamilyNamesEntry::refuse(int box, const std::string& text) {
-  publish();
-  services_.ask(core::MessageIcon::Information, core::MessageButtons::Ok, kSaveTitle, text);
+  ask(core::MessageIcon::Information, core::MessageButtons::Ok, kSaveTitle, text);
   requestFocus(view_.focus, box);
 }
 
 bool FamilyNamesEntry::saveNow() {
   for (int box = 0; box < kFamilyNameCount; ++box) {
     if (view_.names[box].empty()) {
-      services_.beep();
+      beep();
       refuse(box, kAllNamesText);
       return false;
     }
@@ -95,8 +94,7 @@ bool FamilyNamesEntry::saveNow() {
     return false;
   }
   if (!writeFamilyNames(view_.names)) {
-    publish();
-    services_.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, kSaveTitle, kNotSavedText);
+    ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, kSaveTitle, kNotSavedText);
     return false;
   }
   stored_ = view_.names;

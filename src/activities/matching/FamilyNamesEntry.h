@@ -54,7 +54,6 @@ class FamilyNamesEntry : public core::ActivityGame<FamilyNamesView> {
   bool saveNow();
   void refuse(int box, const std::string& text);
 
-  core::Services& services_;
   FamilyNames stored_;  // the names as read or last saved
 };
 

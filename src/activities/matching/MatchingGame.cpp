@@ -5,6 +5,7 @@
 #include "activities/matching/FamilyNamesFile.h"
 #include "content/MatchingLists.h"
 #include "core/AnswerSound.h"
+#include "core/DrawNotTaken.h"
 #include "core/Pause.h"
 #include "core/SettingsStore.h"
 
@@ -12,9 +13,6 @@ namespace matching {
 namespace {
 
 constexpr core::Color kLightBlue = core::kPalette[9];
-// A fair generator misses the last free card of 36 this often in a row with
-// a chance far below one in 10^100; a broken one must not hang the game.
-constexpr int kMostDraws = 10000;
 // The two cards of a no-match stay face up at least this long (milliseconds).
 constexpr long long kShortestNoMatchShowing = 1000;
 
@@ -63,7 +61,7 @@ std::string reportRowText(int gameNumber, int tries, int accuracy) {
 }
 
 MatchingGame::MatchingGame(core::Services& services, const core::ProgramState& state, int level)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       level_(level == 2 ? 2 : 1),
       pairCount_(pairCountForLevel(level_)),
@@ -74,12 +72,12 @@ MatchingGame::MatchingGame(core::Services& services, const core::ProgramState& s
 
 bool MatchingGame::open() {
   gameNumber_ = 0;
-  inGame_ = false;
+  phase_ = Phase::Ready;
+  showCommands();
   const core::Color color = core::readPanelColor(core::SettingRole::MatchingPanelColor, services_.buttonFaceColor());
   view_.boardColor = color;
   view_.controlPanelColor = color;
   view_.cards.fill(CardView{});
-  view_.cardsEnabled = false;
   setPlayersNow(1);
   view_.exchange = ExchangeMode::None;
   view_.source = MatchingSource::Pictures;
@@ -99,7 +97,7 @@ void MatchingGame::activate() {
 void MatchingGame::setPlayers(int players) {
   if (players < 1 || players > kPlayerBoxes) return;
   operation([this, players] {
-    if (!inGame_) setPlayersNow(players);
+    if (!inGame()) setPlayersNow(players);
   });
 }
 
@@ -133,13 +131,13 @@ void MatchingGame::setPlayersNow(int players) {
 
 void MatchingGame::setExchange(ExchangeMode mode) {
   operation([this, mode] {
-    if (!inGame_) view_.exchange = mode;
+    if (!inGame()) view_.exchange = mode;
   });
 }
 
 void MatchingGame::setSource(MatchingSource source) {
   operation([this, source] {
-    if (inGame_ || (source == MatchingSource::Family && !view_.familyOffered)) return;
+    if (inGame() || (source == MatchingSource::Family && !view_.familyOffered)) return;
     view_.source = source;
   });
 }
@@ -148,7 +146,7 @@ void MatchingGame::setSource(MatchingSource source) {
 
 void MatchingGame::start() {
   operation([this] {
-    if (!inGame_ && view_.startEnabled) startNow();
+    if (!inGame()) startNow();
   });
 }
 
@@ -158,11 +156,9 @@ void MatchingGame::startNow() {
   view_.statusColor = core::kBlack;
   view_.promptEmphasised = false;
 
-  view_.exitHasAccessKey = false;
   view_.accuracy = 0;
   view_.reportShown = false;
   view_.reportOffered = false;
-  view_.optionsEnabled = false;
   services_.reseedRandomFromClock();
   if (view_.players == 1) {
     ++gameNumber_;
@@ -176,20 +172,20 @@ void MatchingGame::startNow() {
   keepTurn_ = false;
   setPrompt("Start", PromptTone::Blue);
   view_.cards.fill(CardView{});
-  view_.cardsEnabled = true;
+  cardTexts_.fill(std::string());
   matched_.fill(false);
   counts_.fill(0);
   for (int box = 0; box < kPlayerBoxes; ++box) {
     view_.boxes[box].value.clear();
     if (box > 0) view_.boxes[box].active = false;
   }
-  view_.startEnabled = false;
+  phase_ = Phase::Playing;
+  showCommands();
 
   deal(pairTexts());
 
   currentPlayer_ = 1;
   view_.boxes[0].active = true;
-  inGame_ = true;
   services_.setPointer(core::Pointer::Normal);
 }
 
@@ -201,16 +197,10 @@ std::vector<std::string> MatchingGame::pairTexts() {
       return readFamilyNames(pairCount_);
     case MatchingSource::Pictures: {
       std::vector<std::string> texts;
-      std::array<bool, kPictureCount + 1> drawn{};
-      int misses = 0;
+      std::vector<bool> drawn(kPictureCount, false);
       while (static_cast<int>(texts.size()) < pairCount_) {
-        int number = core::randomFrom1To(services_, kPictureCount);
-        if (drawn[number] && ++misses > kMostDraws) {
-          // A broken random source: the next number not drawn yet.
-          while (drawn[number]) number = number % kPictureCount + 1;
-        }
-        if (drawn[number]) continue;
-        drawn[number] = true;
+        const int number = core::drawNotTaken(services_, kPictureCount, drawn);
+        drawn[static_cast<std::size_t>(number - 1)] = true;
         texts.push_back(std::to_string(number));
       }
       return texts;
@@ -220,16 +210,10 @@ std::vector<std::string> MatchingGame::pairTexts() {
 }
 
 int MatchingGame::drawFreePosition(const std::array<bool, kMaxCards>& taken) {
+  // r = floor(2P * u) + 1 in 1..2P, where 2P stands for card 0.
   const int cards = cardCount();
-  int card = 0;
-  for (int draw = 0; draw < kMostDraws; ++draw) {
-    // r = floor(2P * u) + 1 in 1..2P, where 2P stands for card 0.
-    const int r = core::randomFrom1To(services_, cards);
-    card = r == cards ? 0 : r;
-    if (!taken[card]) return card;
-  }
-  while (taken[card]) card = (card + 1) % cards;
-  return card;
+  auto cardOf = [cards](int r) { return r == cards ? 0 : r; };
+  return cardOf(core::drawNotTaken(services_, cards, [&](int r) { return taken[cardOf(r)]; }));
 }
 
 void MatchingGame::deal(const std::vector<std::string>& texts) {
@@ -238,6 +222,7 @@ void MatchingGame::deal(const std::vector<std::string>& texts) {
     for (int copy = 0; copy < 2; ++copy) {
       const int card = drawFreePosition(taken);
       taken[card] = true;
+      cardTexts_[card] = text;
       view_.cards[card].text = text;
       view_.cards[card].picture = view_.source == MatchingSource::Pictures ? std::stoi(text) : 0;
     }
@@ -249,14 +234,14 @@ void MatchingGame::deal(const std::vector<std::string>& texts) {
 void MatchingGame::choose(int card) {
   if (card < 0 || card >= cardCount()) return;
   operation([this, card] {
-    if (inGame_) chooseNow(card);
+    if (inGame()) chooseNow(card);
   });
 }
 
 void MatchingGame::chooseNow(int card) {
   view_.smileShown = false;
   if (card == firstCard_ || matched_[card]) {
-    services_.beep();
+    beep();
     setPrompt("Select", PromptTone::Blue);
     return;
   }
@@ -290,8 +275,7 @@ void MatchingGame::noMatch() {
   }
   updateAccuracy();
   const core::ClockTime bothShown = services_.now();
-  publish();
-  core::playIncorrectSound(services_, state_);
+  play(core::AnswerCue::Incorrect, state_);
   // A sound file has taken its own time already; a beep or silence has not.
   pause(isBeepOrSilence(state_.incorrectSound) ? 2 : 1);
   // A sound that fails at once (no sound device, a missing file, an empty
@@ -313,6 +297,7 @@ void MatchingGame::noMatch() {
   auto& a = view_.cards[turned_[0]];
   auto& b = view_.cards[turned_[1]];
   if (exchange) {
+    std::swap(cardTexts_[turned_[0]], cardTexts_[turned_[1]]);
     std::swap(a.text, b.text);
     std::swap(a.picture, b.picture);
   }
@@ -320,7 +305,7 @@ void MatchingGame::noMatch() {
   b.state = CardState::FaceDown;
 
   if (exchange) {
-    if (view_.exchange == ExchangeMode::Sometimes) services_.beep();
+    if (view_.exchange == ExchangeMode::Sometimes) beep();
     services_.setPointer(core::Pointer::Busy);
     setPrompt("Exchanging", PromptTone::Black);
     pause(1);
@@ -352,8 +337,7 @@ void MatchingGame::match() {
   ++counts_[currentPlayer_ - 1];
   showCount(currentPlayer_);
   updateAccuracy();
-  publish();
-  core::playCorrectSound(services_, state_);
+  play(core::AnswerCue::Correct, state_);
 
   ++matchesFound_;
   if (matchesFound_ == pairCount_) {
@@ -372,13 +356,11 @@ void MatchingGame::endGame() {
   view_.promptEmphasised = true;
   services_.setPointer(core::Pointer::Normal);
   view_.statusColor = kLightBlue;
-  view_.exitHasAccessKey = true;
   view_.smileShown = false;
-  view_.optionsEnabled = true;
-  view_.startEnabled = true;
+  phase_ = Phase::Over;
+  showCommands();
   requestFocus(view_.focus, FocusTarget::StartButton);
   for (auto& box : view_.boxes) box.active = true;
-  inGame_ = false;
 
   if (view_.players > 1) {
     const auto first = counts_.begin();
@@ -410,20 +392,26 @@ void MatchingGame::setPrompt(const std::string& text, PromptTone tone) {
   view_.promptTone = tone;
 }
 
-void MatchingGame::pause(int seconds) {
-  publish();
-  if (seconds == 2) {
-    core::pauseTwoSeconds(services_);
-  } else {
-    core::pauseOneSecond(services_);
-  }
+PhaseCommands commandsFor(Phase phase) {
+  PhaseCommands c;
+  c.options = c.start = c.exitAccessKey = phase != Phase::Playing;
+  c.cards = phase != Phase::Ready;  // the dealt cards stay clickable, and beep, after a game
+  return c;
+}
+
+void MatchingGame::showCommands() {
+  const PhaseCommands c = commandsFor(phase_);
+  view_.optionsEnabled = c.options;
+  view_.startEnabled = c.start;
+  view_.exitHasAccessKey = c.exitAccessKey;
+  view_.cardsEnabled = c.cards;
 }
 
 // ---- report and colour ----
 
 void MatchingGame::toggleReport() {
   operation([this] {
-    if (view_.players == 1 && !inGame_ && view_.reportOffered) view_.reportShown = !view_.reportShown;
+    if (view_.players == 1 && !inGame() && view_.reportOffered) view_.reportShown = !view_.reportShown;
   });
 }
 

@@ -28,6 +28,21 @@ int accuracyPercent(int pairCount, int tries);
 // the number, two more spaces below 100, and "%", separated by tabs.
 std::string reportRowText(int gameNumber, int tries, int accuracy);
 
+// Ready: nothing dealt yet; Playing: a game runs; Over: its cards stay on
+// the board until the next start.
+enum class Phase { Ready, Playing, Over };
+
+// What a phase offers.
+struct PhaseCommands {
+  bool options = false;        // the three option groups and their menus
+  bool start = false;
+  bool exitAccessKey = false;  // "E&xit", or "Exit" during a game
+  bool cards = false;          // the card backs accept clicks
+  bool operator==(const PhaseCommands&) const = default;
+};
+
+PhaseCommands commandsFor(Phase phase);
+
 class MatchingGame : public core::ActivityGame<MatchingView> {
  public:
   // `level` 1 deals 10 pairs, 2 deals 18; fixed for the game's life.
@@ -63,13 +78,13 @@ class MatchingGame : public core::ActivityGame<MatchingView> {
   int level() const { return level_; }
   int pairCount() const { return pairCount_; }
   int cardCount() const { return 2 * pairCount_; }
-  bool inGame() const { return inGame_; }
+  bool inGame() const { return phase_ == Phase::Playing; }
   int currentPlayer() const { return currentPlayer_; }
   // Player 1-4's count: tries with one player, matches with more.
   int count(int player) const { return counts_.at(static_cast<std::size_t>(player - 1)); }
   int gameNumber() const { return gameNumber_; }
   int matchesFound() const { return matchesFound_; }
-  const std::string& cardText(int card) const { return view_.cards.at(static_cast<std::size_t>(card)).text; }
+  const std::string& cardText(int card) const { return cardTexts_.at(static_cast<std::size_t>(card)); }
 
  private:
   void setPlayersNow(int players);
@@ -84,14 +99,17 @@ class MatchingGame : public core::ActivityGame<MatchingView> {
   void updateAccuracy();
   void showCount(int player);
   void setPrompt(const std::string& text, PromptTone tone);
-  void pause(int seconds);
+  // Enables the commands the phase offers.
+  void showCommands();
 
-  core::Services& services_;
   const core::ProgramState& state_;
   const int level_;
   const int pairCount_;
   core::PanelColorPrompt colorPrompt_;
 
+  // The text dealt to each card, exchanged with the card; two cards match
+  // when their texts are the same.
+  std::array<std::string, kMaxCards> cardTexts_{};
   std::array<bool, kMaxCards> matched_{};
   int firstCard_ = -1;
   int turnedCount_ = 0;
@@ -101,7 +119,7 @@ class MatchingGame : public core::ActivityGame<MatchingView> {
   int matchesFound_ = 0;
   bool keepTurn_ = false;
   int gameNumber_ = 0;
-  bool inGame_ = false;
+  Phase phase_ = Phase::Ready;
 };
 
 }  // namespace matching

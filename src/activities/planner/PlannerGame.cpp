@@ -27,7 +27,7 @@ bool hasControlCharacter(const std::string& utf8) {
 }  // namespace
 
 PlannerGame::PlannerGame(core::Services& services, core::ProgramState& state, PlannerDesk& desk)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       desk_(desk),
       colorPrompt_(services, core::PanelColorWindow::DailyPlanner) {}
@@ -71,6 +71,7 @@ void PlannerGame::showMonthPage(int year, int month, int selectedDay) {
   operation([&] {
     if (dirty_ && !askSaveBeforeNextAction()) return;
     emptyFields();
+    daySelected_ = false;
     view_.dateCaption.clear();
     view_.highlighted.reset();
     view_.calendar = {year, month, selectedDay};
@@ -85,6 +86,7 @@ void PlannerGame::loadSelectedDay() {
   if (date.day == 0) {
     emptyFields();
     setDayCommands(false);
+    daySelected_ = false;
     view_.dateCaption.clear();
     return;
   }
@@ -92,6 +94,7 @@ void PlannerGame::loadSelectedDay() {
   // The page belongs to this day from now on, read or not: what is typed
   // on it is never saved under another day.
   loadedDate_ = date;
+  daySelected_ = true;
   view_.dateCaption = dateCaption(date);
   if (!day) {
     emptyFields();
@@ -116,14 +119,14 @@ void PlannerGame::loadSelectedDay() {
 
 void PlannerGame::editField(FieldRef field, const std::string& text) {
   operation([&] {
-    if (view_.dateCaption.empty()) {
+    if (!daySelected_) {
       disableFields();
       return;
     }
     if (!view_.fieldsEnabled || fieldText(field) == text) return;
     if (!storable(field, text)) {
       // The field keeps its text: nothing is changed behind the user's back.
-      services_.beep();
+      beep();
       return;
     }
     fieldText(field) = text;
@@ -156,7 +159,7 @@ void PlannerGame::fieldLeft(FieldRef field) {
 
 void PlannerGame::fieldClicked(FieldRef) {
   operation([this] {
-    if (view_.dateCaption.empty()) disableFields();
+    if (!daySelected_) disableFields();
   });
 }
 
@@ -164,7 +167,7 @@ void PlannerGame::chooseTime(const std::string& time) {
   operation([&] {
     const int row = view_.timeListRow;
     if (row < 0) return;
-    if (view_.dateCaption.empty()) {
+    if (!daySelected_) {
       disableFields();
       return;
     }
@@ -177,7 +180,7 @@ void PlannerGame::chooseTime(const std::string& time) {
 
 // A field clicked or typed into while no day is selected.
 void PlannerGame::disableFields() {
-  services_.ask(MessageIcon::Information, MessageButtons::Ok, "Data Entry", "Please select a Day before entering data!");
+  say(MessageIcon::Information, "Data Entry", "Please select a Day before entering data!");
   view_.fieldsEnabled = false;
   view_.highlighted.reset();
   view_.timeListRow = -1;
@@ -189,10 +192,10 @@ void PlannerGame::disableFields() {
 void PlannerGame::save() {
   operation([this] {
     view_.timeListRow = -1;
-    if (view_.dateCaption.empty()) return;
+    if (!daySelected_) return;
     if (allFieldsEmpty() &&
-        services_.ask(MessageIcon::Information, MessageButtons::YesNo, "Save",
-                      "There are currently No Entries to Save!\rSave anyway?", Answer::No) != Answer::Yes) {
+        ask(MessageIcon::Information, MessageButtons::YesNo, "Save", "There are currently No Entries to Save!\rSave anyway?",
+            Answer::No) != Answer::Yes) {
       return;
     }
     if (storePage(loadedDate_)) dirty_ = false;
@@ -203,12 +206,11 @@ void PlannerGame::clearEntries() {
   operation([this] {
     view_.timeListRow = -1;
     if (allFieldsEmpty()) {
-      services_.ask(MessageIcon::Information, MessageButtons::Ok, "Clear Entries",
-                    "There are currently No Entries to Clear!");
+      say(MessageIcon::Information, "Clear Entries", "There are currently No Entries to Clear!");
       return;
     }
-    const Answer answer = services_.ask(MessageIcon::Question, MessageButtons::YesNoCancel, "Clear Entries",
-                                        "Clear all Entries for " + view_.dateCaption + "?", Answer::Yes);
+    const Answer answer = ask(MessageIcon::Question, MessageButtons::YesNoCancel, "Clear Entries",
+                              "Clear all Entries for " + view_.dateCaption + "?", Answer::Yes);
     if (answer != Answer::Yes) return;
     // The stored day changes only when the page is saved.
     emptyFields();
@@ -263,7 +265,7 @@ void PlannerGame::copy() {
     // Also in the month view: the selected day decides whether there is
     // anything to copy.
     if (allFieldsEmpty()) {
-      services_.ask(MessageIcon::Information, MessageButtons::Ok, "Copy", "There are currently No Entries to Copy!");
+      say(MessageIcon::Information, "Copy", "There are currently No Entries to Copy!");
       return;
     }
     const std::string text =
@@ -272,8 +274,7 @@ void PlannerGame::copy() {
             : dayText(view_.times, view_.activities);
     // Other programs break lines with LF; the texts keep their CR elsewhere.
     desk_.putOnClipboard(core::clipboardText(text));
-    services_.ask(MessageIcon::Information, MessageButtons::Ok, "Copy Option",
-                  "Data has been copied to the Windows Clipboard.");
+    say(MessageIcon::Information, "Copy Option", "Data has been copied to the Windows Clipboard.");
   });
 }
 
@@ -284,7 +285,7 @@ bool PlannerGame::preparePrint(PrintoutKind kind, const PrinterFontReport& print
     if (kind == PrintoutKind::Day) {
       view_.timeListRow = -1;
       if (allFieldsEmpty()) {
-        services_.ask(MessageIcon::Information, MessageButtons::Ok, "Print", "There are currently No Entries to Print!");
+        say(MessageIcon::Information, "Print", "There are currently No Entries to Print!");
         return;
       }
     }
@@ -319,8 +320,8 @@ bool PlannerGame::confirmExit() {
   operation([&] {
     view_.timeListRow = -1;
     if (dirty_) {
-      const Answer answer = services_.ask(MessageIcon::Question, MessageButtons::YesNoCancel, kTitle,
-                                          "Save changes/entries before exiting?", Answer::Yes);
+      const Answer answer = ask(MessageIcon::Question, MessageButtons::YesNoCancel, kTitle,
+                                "Save changes/entries before exiting?", Answer::Yes);
       if (answer == Answer::Cancel || (answer == Answer::Yes && !storePage(loadedDate_))) {
         leave = false;
         return;
@@ -339,8 +340,8 @@ bool PlannerGame::confirmExit() {
 // ---- helpers ----
 
 bool PlannerGame::askSaveBeforeNextAction() {
-  const Answer answer = services_.ask(MessageIcon::Question, MessageButtons::YesNo, kTitle,
-                                      "Save changes/entries before next action?", Answer::Yes);
+  const Answer answer =
+      ask(MessageIcon::Question, MessageButtons::YesNo, kTitle, "Save changes/entries before next action?", Answer::Yes);
   if (answer == Answer::Yes && !storePage(loadedDate_)) return false;
   dirty_ = false;
   emptyFields();
@@ -350,10 +351,10 @@ bool PlannerGame::askSaveBeforeNextAction() {
 bool PlannerGame::storePage(const CalendarDate& date) {
   if (writeDay(date, view_.times, view_.activities)) return true;
   services_.setPointer(core::Pointer::Normal);
-  services_.ask(MessageIcon::Exclamation, MessageButtons::Ok, "Save",
-                "The entries for " + dateCaption(date) + " could not be saved: the planner file for " +
-                    std::to_string(date.year) + " cannot be written.\r"
-                    "They are still on the page. Make sure the data folder can be written to, then save again.");
+  say(MessageIcon::Exclamation, "Save",
+      "The entries for " + dateCaption(date) + " could not be saved: the planner file for " + std::to_string(date.year) +
+          " cannot be written.\r"
+          "They are still on the page. Make sure the data folder can be written to, then save again.");
   return false;
 }
 

@@ -110,11 +110,13 @@ class PlannerGame : public core::ActivityGame<PlannerView> {
   std::string& fieldText(FieldRef field);
   void focusOn(FocusTarget target);
 
-  core::Services& services_;
   core::ProgramState& state_;
   PlannerDesk& desk_;
   core::PanelColorPrompt colorPrompt_;
   bool dirty_ = false;
+  // A day of the calendar is selected and its page is loaded (or empty):
+  // entries may be typed.
+  bool daySelected_ = false;
   CalendarDate loadedDate_;
   // How long each field's text may be: the typing limit, or the length of a
   // longer text the day was read with.

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/DrawNotTaken.h"
+
 namespace scrambler {
 namespace {
 
-// A fair random source practically never reaches these bounds (1000 misses
-// of the last free place of a 30-letter word: about 2e-15; 100 shuffles
-// that all give back the word: at most 2^-100); they only keep a scripted or
-// broken source from hanging the game.
-constexpr int kMaxMissesPerPosition = 1000;
+// A fair random source practically never gives back the word 100 times in
+// a row (at most 2^-100); the bound only keeps a scripted or broken source
+// from hanging the game.
 constexpr int kMaxShuffles = 100;
 
 // L times: a random position not taken yet, drawn again while taken.
@@ -19,12 +19,7 @@ std::u32string shuffleOnce(const std::u32string& word, core::Services& services)
   std::vector<bool> taken(word.size(), false);
   std::u32string result;
   for (int i = 0; i < length; ++i) {
-    int position = 0;
-    for (int miss = 0; miss < kMaxMissesPerPosition && position == 0; ++miss) {
-      int candidate = core::randomFrom1To(services, length);
-      if (!taken[candidate - 1]) position = candidate;
-    }
-    if (position == 0) position = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin()) + 1;
+    const int position = core::drawNotTaken(services, length, taken);
     taken[position - 1] = true;
     result += word[position - 1];
   }

@@ -16,7 +16,7 @@ std::string playerText(int player) { return "Player " + std::to_string(player); 
 }  // namespace
 
 ScramblerGame::ScramblerGame(core::Services& services, const core::ProgramState& state, std::string wordFileName)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       wordFileName_(std::move(wordFileName)),
       colorPrompt_(services, core::PanelColorWindow::WordScrambler) {}
@@ -66,6 +66,8 @@ bool ScramblerGame::open() {
   }
   tables_ = std::move(words.levels);
   loaded_ = true;
+  // Each of the two pictures with chance one half.
+  view_.backgroundPicture = core::randomFrom1To(services_, 2) == 1 ? "Ap1.bmp" : "hmm.bmp";
   refreshGauge();
   publish();
   return true;
@@ -132,49 +134,49 @@ void ScramblerGame::applyTimer(TimerOption option) {
 
 void ScramblerGame::setPlayers(int players) {
   if (!loaded_ || !optionsOffered() || players < 1 || players > kMaxPlayers) return;
-  applyPlayers(players);
-  publish();
+  operation([this, players] { applyPlayers(players); });
 }
 
 void ScramblerGame::setTurnRule(TurnRule rule) {
   if (!loaded_ || !optionsOffered() || players_ < 2) return;
-  turnRule_ = rule;
-  view_.turnRule = rule;
-  publish();
+  operation([this, rule] {
+    turnRule_ = rule;
+    view_.turnRule = rule;
+  });
 }
 
 void ScramblerGame::setLevel(int level) {
   if (!loaded_ || !optionsOffered() || level < 1 || level > kLevelCount) return;
-  applyLevel(level);
-  publish();
+  operation([this, level] { applyLevel(level); });
 }
 
 void ScramblerGame::setTimer(TimerOption option) {
   if (!loaded_ || !optionsOffered()) return;
-  applyTimer(option);
-  publish();
+  operation([this, option] { applyTimer(option); });
 }
 
 void ScramblerGame::setHelp(bool on) {
-  if (!loaded_ || operationRunning()) return;
-  helpOn_ = on;
-  view_.helpOn = on;
-  if (!on) {
-    view_.helpText = "Help Not Selected";
-  } else {
-    view_.helpText = attempt_ == Attempt::Second ? help_ : "Help Information will be Displayed Here.";
-  }
-  requestFocus(view_.focus, attemptFocus());
-  publish();
+  if (!loaded_) return;
+  operation([this, on] {
+    helpOn_ = on;
+    view_.helpOn = on;
+    if (!on) {
+      view_.helpText = "Help Not Selected";
+    } else {
+      view_.helpText = attempt_ == Attempt::Second ? help_ : "Help Information will be Displayed Here.";
+    }
+    requestFocus(view_.focus, attemptFocus());
+  });
 }
 
 void ScramblerGame::setPanels(bool on) {
-  if (!loaded_ || operationRunning()) return;
-  panelsOn_ = on;
-  view_.panelsOn = on;
-  if (!on) view_.smileShown = false;
-  requestFocus(view_.focus, attemptFocus());
-  publish();
+  if (!loaded_) return;
+  operation([this, on] {
+    panelsOn_ = on;
+    view_.panelsOn = on;
+    if (!on) view_.smileShown = false;
+    requestFocus(view_.focus, attemptFocus());
+  });
 }
 
 // ---------------------------------------------------------------- display helpers
@@ -281,8 +283,7 @@ void ScramblerGame::askForSeconds() {
   seconds_ = countdown->seconds;
   barBase_ = countdown->barBase;
   view_.countdownBarPercent = 100;
-  publish();
-  services_.beep();
+  beep();
 }
 
 // ---------------------------------------------------------------- countdown
@@ -316,9 +317,13 @@ void ScramblerGame::tick() {
 // ---------------------------------------------------------------- typing and checking
 
 void ScramblerGame::key(char32_t code) {
+  if (!loaded_ || !inPlay_) return;
+  operation([this, code] { keyNow(code); });
+}
+
+void ScramblerGame::keyNow(char32_t code) {
   constexpr char32_t kBackspace = 8;
   constexpr char32_t kSpace = 32;
-  if (!loaded_ || !inPlay_ || operationRunning()) return;
   if (code == kBackspace && typed_.empty()) return;
   // Other control characters (Ctrl+letter and the like) would enter invisible
   // letters that can never match a word.
@@ -334,8 +339,7 @@ void ScramblerGame::key(char32_t code) {
     typed_ += capitalOf(code);
   }
   showTypedAttempt();
-  publish();
-  if (refused && code != kSpace) services_.beep();
+  if (refused && code != kSpace) beep();
 }
 
 void ScramblerGame::check() {
@@ -379,8 +383,7 @@ void ScramblerGame::rightAnswer() {
   ScoreBoxView& box = view_.scoreBoxes[currentPlayer_ - 1];
   box.scoreShown = true;
   box.scoreText = std::to_string(scores_[currentPlayer_ - 1]);
-  publish();
-  core::playCorrectSound(services_, state_);
+  play(core::AnswerCue::Correct, state_);
   if (turnRule_ == TurnRule::NextPlayer) {
     passTurn();
   } else {
@@ -395,8 +398,7 @@ void ScramblerGame::wrongFirstAttempt() {
   view_.firstLook = BoxLook::Wrong;
   view_.infoText = "Incorrect - Please Type Second Attempt";
   view_.activeRow = AttemptRow::Second;
-  publish();
-  core::playIncorrectSound(services_, state_);
+  play(core::AnswerCue::Incorrect, state_);
   if (helpOn_) view_.helpText = help_;
   if (timerOption_ == TimerOption::On) restartCountdown();
   view_.secondLook = BoxLook::Active;
@@ -421,8 +423,7 @@ void ScramblerGame::slidePointerDown() {
   view_.pointerDropTwips = 0;
   for (int step = 1; step <= kPointerSlideSteps; ++step) {
     view_.pointerDropTwips += step;
-    publish();
-    core::waitMilliseconds(services_, kPointerStepMilliseconds);
+    wait(kPointerStepMilliseconds);
   }
 }
 
@@ -434,8 +435,7 @@ void ScramblerGame::wrongSecondAttempt() {
   view_.infoTone = InfoTone::Wrong;
   view_.helpText = "Correct word is: " + toUtf8(word_);
   view_.pointerRow = AttemptRow::None;
-  publish();
-  core::playIncorrectSound(services_, state_);
+  play(core::AnswerCue::Incorrect, state_);
   endWord();
   passTurn();
   attempt_ = Attempt::Done;

@@ -94,11 +94,11 @@ class ScramblerGame : public core::ActivityGame<ScramblerView> {
   void wrongFirstAttempt();
   void wrongSecondAttempt();
   void startNow();
+  void keyNow(char32_t code);
   void checkNow();
   FocusTarget attemptFocus() const;
   bool optionsOffered() const;
 
-  core::Services& services_;
   const core::ProgramState& state_;
   std::string wordFileName_;
   core::PanelColorPrompt colorPrompt_;

@@ -30,6 +30,9 @@ struct ScoreBoxView {
 struct ScramblerView {
   bool loadFailed = false;  // the word file could not be used: the window closes
   core::Color panelColor = core::kLightGrey;  // the content panel behind the picture
+  // The panel's background picture, one of two drawn at opening; a missing
+  // or unreadable file leaves the panel's plain colour.
+  std::string backgroundPicture;
 
   std::string scrambledText = "Scrambled Word";
   std::string firstText = "First Attempt";

@@ -355,13 +355,13 @@ void ScramblerWindow::connectControls() {
 }
 
 void ScramblerWindow::loadPicture() {
-  // One of the two background pictures, each with chance one half; a
-  // missing or unreadable file leaves the panel's plain colour. Read as an
-  // image: QPixmap::load would also keep the 1.2 MB picture in the program-wide
-  // pixmap cache after the window has closed.
-  const char* name = core::randomFrom1To(context().services, 2) == 1 ? "Ap1.bmp" : "hmm.bmp";
+  // The picture the game drew; a missing or unreadable file leaves the
+  // panel's plain colour. Read as an image: QPixmap::load would also keep the
+  // 1.2 MB picture in the program-wide pixmap cache after the window has closed.
   QImage picture;
-  if (picture.load(QString::fromLatin1(name))) backgroundPicture_->setPixmap(QPixmap::fromImage(std::move(picture)));
+  if (picture.load(QString::fromStdString(game_.view().backgroundPicture))) {
+    backgroundPicture_->setPixmap(QPixmap::fromImage(std::move(picture)));
+  }
 }
 
 void ScramblerWindow::applyFixedColors() {

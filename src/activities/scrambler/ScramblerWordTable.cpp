@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/DrawNotTaken.h"
+
 namespace scrambler {
-namespace {
-
-// A fair random source finds an unused entry long before this many misses
-// (for one free entry in forty the odds of 1000 misses are about 1e-11, and
-// the fallback then still takes an unused entry); a scripted or broken
-// source must never hang the window.
-constexpr int kMaxMisses = 1000;
-
-}  // namespace
 
 void ScramblerWordTable::add(ScramblerWordEntry entry) {
   entries_.push_back(std::move(entry));
@@ -27,15 +20,7 @@ void ScramblerWordTable::clearUsed() {
 int ScramblerWordTable::draw(core::Services& services) {
   if (entries_.empty()) throw std::logic_error("drawing from an empty word level");
   if (usedCount_ >= count()) clearUsed();
-  int number = 0;
-  for (int miss = 0; miss < kMaxMisses; ++miss) {
-    int candidate = core::randomFrom1To(services, count());
-    if (!used_[candidate - 1]) {
-      number = candidate;
-      break;
-    }
-  }
-  if (number == 0) number = static_cast<int>(std::find(used_.begin(), used_.end(), false) - used_.begin()) + 1;
+  const int number = core::drawNotTaken(services, count(), used_);
   used_[number - 1] = true;
   ++usedCount_;
   return number;

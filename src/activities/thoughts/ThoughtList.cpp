@@ -3,17 +3,13 @@
 #include <algorithm>
 
 #include "core/CodePage1252.h"
+#include "core/DrawNotTaken.h"
 #include "core/OpenDataFile.h"
 #include "core/PlainText.h"
 #include "core/TextListFile.h"
 
 namespace thoughts {
 namespace {
-
-// A fair generator misses this often in a row with only one free entry of
-// 32000 with a chance far below one in a million; a broken one (or a test
-// that scripted too few values) then takes the next free entry instead.
-constexpr int kMostTries = 500000;
 
 unsigned char upperByte(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
@@ -81,20 +77,7 @@ void ThoughtList::markUsed(int index) {
 }
 
 int ThoughtList::drawUnused(core::Services& services) {
-  const int n = count();
-  int drawn = 1;
-  bool found = false;
-  for (int tries = 0; tries < kMostTries && !found; ++tries) {
-    drawn = core::randomFrom1To(services, n);
-    found = !isUsed(drawn);
-  }
-  for (int step = 1; step <= n && !found; ++step) {
-    int candidate = (drawn - 1 + step) % n + 1;
-    if (!isUsed(candidate)) {
-      drawn = candidate;
-      found = true;
-    }
-  }
+  const int drawn = core::drawNotTaken(services, count(), [this](int number) { return isUsed(number); });
   markUsed(drawn);
   return drawn;
 }

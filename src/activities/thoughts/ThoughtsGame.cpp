@@ -36,7 +36,7 @@ std::string joinedNames(const std::vector<std::string>& names) {
 }  // namespace
 
 ThoughtsGame::ThoughtsGame(core::Services& services, core::ProgramState& state, ThoughtsPlatform& platform)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       platform_(platform),
       kind_(state.thoughtsKind),
@@ -80,9 +80,9 @@ bool ThoughtsGame::open() {
   services_.reseedRandomFromClock();
   publish();
   if (loaded == LoadResult::Truncated) {
-    services_.ask(MessageIcon::Information, MessageButtons::Ok, kEmptyListTitle,
-                  std::string(contentFileName(kind_)) + " holds more than " + std::to_string(kMostThoughts) +
-                      " thoughts.\rOnly the first " + std::to_string(kMostThoughts) + " will be shown.");
+    ask(MessageIcon::Information, MessageButtons::Ok, kEmptyListTitle,
+        std::string(contentFileName(kind_)) + " holds more than " + std::to_string(kMostThoughts) +
+            " thoughts.\rOnly the first " + std::to_string(kMostThoughts) + " will be shown.");
   }
   return true;
 }
@@ -108,13 +108,14 @@ void ThoughtsGame::startNext() {
 void ThoughtsGame::startNextNow() {
   if (!view_.startEnabled || searchActive_) return;
   if (list_.empty()) {
-    services_.ask(MessageIcon::Information, MessageButtons::Ok, kEmptyListTitle,
-                  std::string("There are no thoughts to show:\r") + contentFileName(kind_) + " holds no entries.");
+    ask(MessageIcon::Information, MessageButtons::Ok, kEmptyListTitle,
+        std::string("There are no thoughts to show:\r") + contentFileName(kind_) + " holds no entries.");
     return;
   }
   view_.message.clear();
   if (!view_.printEnabled) setPrintingEnabled(true);
-  if (view_.startCaption == kStartCaption) {
+  if (!started_) {
+    started_ = true;
     view_.startCaption = kNextCaption;
     view_.startItemVisible = false;
     view_.nextItemVisible = true;
@@ -134,11 +135,10 @@ void ThoughtsGame::startNextNow() {
       view_.thought.clear();
       view_.thoughtVisible = false;
     }
-    publish();
     const std::string what = general() ? "Thoughts" : "Humorous Thoughts";
-    services_.ask(MessageIcon::Information, MessageButtons::Ok, "Thoughts Function",
-                  "All " + what + " have been displayed!\rProgram will begin randomly selecting \rfrom all " + what +
-                      " again.");
+    ask(MessageIcon::Information, MessageButtons::Ok, "Thoughts Function",
+        "All " + what + " have been displayed!\rProgram will begin randomly selecting \rfrom all " + what +
+            " again.");
   }
   display(list_.drawUnused(services_));
 }
@@ -193,7 +193,7 @@ void ThoughtsGame::openSearchPanel() {
   view_.nextItemEnabled = false;
   setPrintingEnabled(false);
   view_.searchPanelVisible = true;
-  view_.searchStepCaption = kNewCaption;
+  setSearchStep(SearchStep::New);
   requestFocus(view_.focus, FocusTarget::SearchStepButton);
   searchActive_ = true;
   nextIndex_ = 1;
@@ -202,10 +202,10 @@ void ThoughtsGame::openSearchPanel() {
 void ThoughtsGame::searchStepButton() {
   operation([this] {
     if (!searchActive_) return;
-    if (view_.searchStepCaption == kNewCaption) {
+    if (searchStep_ == SearchStep::New) {
       view_.searchBoxText.clear();
       view_.message.clear();
-      view_.searchStepCaption = kBeginCaption;
+      setSearchStep(SearchStep::Begin);
     }
     if (view_.searchBoxText.empty()) {
       view_.message = kPleaseEnterText;
@@ -223,7 +223,7 @@ void ThoughtsGame::editSearchBox(const std::string& text) {
 
 void ThoughtsGame::searchBoxFocused() {
   operation([this] {
-    if (searchActive_) view_.searchStepCaption = kBeginCaption;
+    if (searchActive_) setSearchStep(SearchStep::Begin);
   });
 }
 
@@ -251,9 +251,16 @@ void ThoughtsGame::searchStep() {
   }
   display(found);
   nextIndex_ = found + 1;
-  view_.searchStepCaption = kNextCaption;
+  setSearchStep(SearchStep::Next);
   setPrintingEnabled(true);
   list_.markUsed(found);
+}
+
+void ThoughtsGame::setSearchStep(SearchStep step) {
+  searchStep_ = step;
+  view_.searchStepCaption = step == SearchStep::New     ? kNewCaption
+                            : step == SearchStep::Begin ? kBeginCaption
+                                                        : kNextCaption;
 }
 
 void ThoughtsGame::searchFailed(const std::string& failure) {
@@ -261,7 +268,7 @@ void ThoughtsGame::searchFailed(const std::string& failure) {
   view_.messageColor = kMessageColor;
   nextIndex_ = 1;
   setPrintingEnabled(false);
-  view_.searchStepCaption = kNewCaption;
+  setSearchStep(SearchStep::New);
   view_.thoughtVisible = false;
   requestFocus(view_.focus, FocusTarget::SearchStepButton);
 }
@@ -291,8 +298,8 @@ void ThoughtsGame::copy() {
     if (!general() || !view_.copyItemEnabled || current_ == 0) return;
     // Other programs break lines with LF; the thought keeps its CR elsewhere.
     platform_.copyToClipboard(core::clipboardText(list_.entry(current_).opening));
-    services_.ask(MessageIcon::Information, MessageButtons::Ok, "Copy Option",
-                  "Thought has been copied to the Windows Clipboard.");
+    ask(MessageIcon::Information, MessageButtons::Ok, "Copy Option",
+        "Thought has been copied to the Windows Clipboard.");
   });
 }
 
@@ -326,10 +333,10 @@ void ThoughtsGame::chooseDisplayFontNow() {
   auto choice = platform_.chooseDisplayFont({view_.thoughtFont, view_.thoughtColor});
   if (!choice) return;
   if (choice->color == view_.upperPanelColor) {
-    services_.beep();
-    services_.ask(MessageIcon::Stop, MessageButtons::Ok, "Color Conflict",
-                  "This would make the words disappear.\rColor selected will cause both the\r"
-                  "Panel and Font color to be the same.");
+    beep();
+    ask(MessageIcon::Stop, MessageButtons::Ok, "Color Conflict",
+        "This would make the words disappear.\rColor selected will cause both the\r"
+        "Panel and Font color to be the same.");
     return;
   }
   colorPrompt_.colorChanged = true;
@@ -347,8 +354,8 @@ void ThoughtsGame::fitFont(DisplayFont& font) {
   if (extent.width <= panel.width && extent.height <= panel.height) return;
   for (;;) {
     if (extent.width <= panel.width - kFitWidthMargin && extent.height <= panel.height) {
-      services_.ask(MessageIcon::Information, MessageButtons::Ok, "Font Size Reduction Routine",
-                    "Selected font size is too large for thoughts to display properly.\rFont size will be reduced.");
+      ask(MessageIcon::Information, MessageButtons::Ok, "Font Size Reduction Routine",
+          "Selected font size is too large for thoughts to display properly.\rFont size will be reduced.");
       return;
     }
     const double previous = font.pointSize;
@@ -360,9 +367,9 @@ void ThoughtsGame::fitFont(DisplayFont& font) {
     }
     // No smaller size to be had (a font with fixed sizes): give up at 14.
     if (font.pointSize >= previous) {
-      services_.beep();
-      services_.ask(MessageIcon::Information, MessageButtons::Ok, "Font Display",
-                    "Too large a font size selected for a non-scalable font.\rProgram will reduce font size.");
+      beep();
+      ask(MessageIcon::Information, MessageButtons::Ok, "Font Display",
+          "Too large a font size selected for a non-scalable font.\rProgram will reduce font size.");
       font.pointSize = kDefaultFontSize;
       return;
     }
@@ -422,9 +429,9 @@ void ThoughtsGame::saveDisplaySettings() {
     }
   }
   if (otherFailures) why += "The settings file GColor2.Fil may be read-only, or the disk full.\r";
-  services_.ask(MessageIcon::Exclamation, MessageButtons::Ok, "Color Changes",
-                joinedNames(notSaved) + " could not be saved.\r" + why +
-                    "The next time this window opens, it shows what was saved before.");
+  ask(MessageIcon::Exclamation, MessageButtons::Ok, "Color Changes",
+      joinedNames(notSaved) + " could not be saved.\r" + why +
+          "The next time this window opens, it shows what was saved before.");
 }
 
 }  // namespace thoughts

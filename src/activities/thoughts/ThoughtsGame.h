@@ -95,6 +95,10 @@ class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
   void openSearchPanel();
   void searchStep();
   void searchFailed(const std::string& failure);
+  // What the search's step button does next: a new search, begin it, or
+  // find the next match.
+  enum class SearchStep { New, Begin, Next };
+  void setSearchStep(SearchStep step);
   void closeSearchNow();
   void chooseDisplayFontNow();
   void fitFont(DisplayFont& font);
@@ -104,7 +108,6 @@ class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
   void saveDisplaySettings();
   void applyKindLayout();
 
-  core::Services& services_;
   core::ProgramState& state_;
   ThoughtsPlatform& platform_;
   const ThoughtsKind kind_;
@@ -113,6 +116,8 @@ class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
   std::string windowFontName_;
 
   int current_ = 0;
+  bool started_ = false;  // the first thought was shown: Start reads Next
+  SearchStep searchStep_ = SearchStep::New;
   std::string searchText_;
   int nextIndex_ = 1;
   bool searchActive_ = false;

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "core/DrawNotTaken.h"
 #include "core/OpenDataFile.h"
 #include "core/TextListFile.h"
 #include "core/Utf8.h"
 
 namespace tictactoe {
 namespace {
-
-// A fair generator misses this often in a row with one free number in a
-// list of 65 with a chance far below one in 10^100.
-constexpr int kMostTries = 50000;
 
 bool hasBothTexts(const QuestionEntry& entry) { return !entry.question.empty() && !entry.answers.empty(); }
 
@@ -103,20 +100,6 @@ std::array<std::string, 4> splitAnswers(const std::string& answers) {
 
 int characterCount(const std::string& text) { return static_cast<int>(core::toCodePoints(text).size()); }
 
-int drawUntilFree(core::Services& services, int n, const std::vector<bool>& taken) {
-  auto isTaken = [&taken](int number) { return number - 1 < static_cast<int>(taken.size()) && taken[number - 1]; };
-  int drawn = 1;
-  for (int tries = 0; tries < kMostTries; ++tries) {
-    drawn = core::randomFrom1To(services, n);
-    if (!isTaken(drawn)) return drawn;
-  }
-  for (int step = 1; step <= n; ++step) {
-    const int candidate = (drawn - 1 + step) % n + 1;
-    if (!isTaken(candidate)) return candidate;
-  }
-  return drawn;
-}
-
 std::optional<PreparedQuestion> prepareQuestion(const QuestionEntry& entry, Difficulty difficulty,
                                                 core::Services& services) {
   PreparedQuestion prepared;
@@ -125,7 +108,7 @@ std::optional<PreparedQuestion> prepareQuestion(const QuestionEntry& entry, Diff
 
   std::vector<bool> slotTaken(4, false);
   for (int answer = 0; answer < 4; ++answer) {
-    const int slot = drawUntilFree(services, 4, slotTaken) - 1;
+    const int slot = core::drawNotTaken(services, 4, slotTaken) - 1;
     slotTaken[slot] = true;
     prepared.choices[slot] = answers[answer];
     if (answer == 0) prepared.correctSlot = slot;
@@ -253,7 +236,7 @@ DrawnQuestion QuestionBank::draw(int topic, int level, core::Services& services)
       l.usedCount = 0;
       result.newCycle = true;
     }
-    const int i = drawUntilFree(services, n, l.used);
+    const int i = core::drawNotTaken(services, n, l.used);
     l.used[i - 1] = true;
     ++l.usedCount;
     const QuestionEntry& drawn = l.entries[i - 1];

@@ -168,10 +168,4 @@ class QuestionBank {
   int lastFaultTopic_ = 0;
 };
 
-// A number from 1 to n not yet taken, by repeating a random draw until it
-// hits a free one. A random source that keeps returning a taken number must
-// not hang the program: after very many misses the next free number after
-// the last draw is taken. Requires a free number in 1..n.
-int drawUntilFree(core::Services& services, int n, const std::vector<bool>& taken);
-
 }  // namespace tictactoe

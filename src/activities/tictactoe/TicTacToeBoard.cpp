@@ -1,6 +1,7 @@
 #include "activities/tictactoe/TicTacToeBoard.h"
 
 #include "activities/tictactoe/QuestionBank.h"
+#include "core/DrawNotTaken.h"
 
 namespace tictactoe {
 
@@ -9,7 +10,7 @@ std::vector<int> drawSquareNames(int squares, core::Services& services) {
   std::vector<bool> full(kSquareNameCount, false);
   std::vector<int> names;
   for (int square = 0; square < squares && square < kSquareCount; ++square) {
-    const int name = drawUntilFree(services, kSquareNameCount, full);
+    const int name = core::drawNotTaken(services, kSquareNameCount, full);
     names.push_back(name);
     if (++uses[name - 1] >= kMostSquaresPerName) full[name - 1] = true;
   }

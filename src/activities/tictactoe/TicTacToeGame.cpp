@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AnswerSound.h"
+#include "core/DrawNotTaken.h"
 #include "core/Pause.h"
 #include "core/SettingsStore.h"
 #include "core/StandardMessages.h"
@@ -28,7 +29,7 @@ const char* markName(Mark mark) { return mark == Mark::X ? "X" : "O"; }
 }  // namespace
 
 TicTacToeGame::TicTacToeGame(core::Services& services, const core::ProgramState& state, std::string dataDirectory)
-    : services_(services),
+    : ActivityGame(services),
       state_(state),
       bank_(std::move(dataDirectory)),
       colorPrompt_(services, core::PanelColorWindow::TicTacToe),
@@ -52,8 +53,10 @@ void TicTacToeGame::resetView() {
   for (int i = 0; i < 4; ++i) view_.answers[i] = systemPanel(kAnswerWelcome[i]);
   view_.turn = systemPanel();
   view_.question = systemPanel(kQuestionPanelText);
+  questionOnPanel_ = false;
   view_.reveal = systemPanel({}, kRevealPromptPoints);
   view_.information = systemPanel(kInformationPanelText);
+  yesNoOffered_ = false;
 }
 
 bool TicTacToeGame::open() {
@@ -77,9 +80,8 @@ bool TicTacToeGame::open() {
 // ---- messages ----
 
 void TicTacToeGame::directions(const std::string& text) {
-  publish();
-  services_.beep();
-  services_.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, kDirectionsTitle, text);
+  beep();
+  say(core::MessageIcon::Exclamation, kDirectionsTitle, text);
 }
 
 void TicTacToeGame::clickToContinue() {
@@ -100,6 +102,7 @@ void TicTacToeGame::startNow() {
   for (auto& square : view_.squares) square = systemPanel();
   for (auto& answer : view_.answers) answer = systemPanel();
   view_.question = systemPanel(kQuestionPanelText);
+  questionOnPanel_ = false;
   view_.longQuestionVisible = false;
   view_.longQuestion.clear();
   view_.reveal.text.clear();
@@ -207,7 +210,7 @@ int TicTacToeGame::drawLevel(int topic) {
   std::vector<bool> unaskable(kLevelCount);
   for (int level = 1; level <= kLevelCount; ++level) unaskable[level - 1] = !bank_.canAskHidden(topic, level);
   if (std::all_of(unaskable.begin(), unaskable.end(), [](bool b) { return b; })) return view_.level;
-  return drawUntilFree(services_, kLevelCount, unaskable);
+  return core::drawNotTaken(services_, kLevelCount, unaskable);
 }
 
 void TicTacToeGame::cancelSquare(int square) {
@@ -262,6 +265,7 @@ void TicTacToeGame::showQuestion() {
   }
 
   questionShown_ = true;
+  questionOnPanel_ = true;
   awaitingAnswer_ = true;
   answerTaken_ = false;
   judged_ = false;
@@ -277,7 +281,7 @@ void TicTacToeGame::answer(int slot) {
 
 void TicTacToeGame::answerNow(int slot) {
   if (view_.difficulty != Difficulty::MultipleChoice) return;
-  if (view_.question.text == kQuestionPanelText) {
+  if (!questionOnPanel_) {
     clickToContinue();
     return;
   }
@@ -317,16 +321,10 @@ void TicTacToeGame::answerNow(int slot) {
   view_.information.points = kNormalPoints;
   if (view_.topicPlacement == TopicPlacement::BetweenPlayers) placeTopics();
   view_.optionsEnabled = true;
-  publish();
-
-  if (right) {
-    core::playCorrectSound(services_, state_);
-  } else {
-    core::playIncorrectSound(services_, state_);
-  }
+  play(right ? core::AnswerCue::Correct : core::AnswerCue::Incorrect, state_);
   // A wrong answer stays on the screen a moment even when its cue is short.
   const bool quietCue = state_.incorrectSound == core::kBeepSound || state_.incorrectSound == core::kNoSound;
-  if (services_.pointer() == core::Pointer::NoDrop && quietCue) core::pauseOneSecond(services_);
+  if (services_.pointer() == core::Pointer::NoDrop && quietCue) pause(1);
   services_.setPointer(core::Pointer::Normal);
 }
 
@@ -344,10 +342,11 @@ void TicTacToeGame::revealNow() {
     clickToContinue();
     return;
   }
-  if (view_.yesNoButtonsVisible) {
+  if (yesNoOffered_) {
     directions(kSelectYesOrNoText);
     return;
   }
+  yesNoOffered_ = true;
   view_.yesNoItemsVisible = true;
   view_.reveal.text = kCorrectAnswerIs + question_.correct + "\rWas Your Answer Correct?";
   view_.reveal.points = kRevealAnswerPoints;
@@ -360,7 +359,8 @@ void TicTacToeGame::judge(bool answeredRight) {
 }
 
 void TicTacToeGame::judgeNow(bool answeredRight) {
-  if (!view_.yesNoItemsVisible && !view_.yesNoButtonsVisible) return;
+  if (!yesNoOffered_) return;
+  yesNoOffered_ = false;
   view_.yesNoItemsVisible = false;
   if (judged_) return;
   judged_ = true;
@@ -370,16 +370,14 @@ void TicTacToeGame::judgeNow(bool answeredRight) {
   square.backColor = buttonFace_;
   square.sunken = false;
   view_.reveal.text = kCorrectAnswerIs + question_.correct + "\r ";
-  publish();
-
   if (answeredRight) {
-    core::playCorrectSound(services_, state_);
+    play(core::AnswerCue::Correct, state_);
     claim(selectedSquare_);
     passTurn();
     ++claimedCount_;
     checkForWin(selectedSquare_);
   } else {
-    core::playIncorrectSound(services_, state_);
+    play(core::AnswerCue::Incorrect, state_);
     passTurn();
   }
   view_.optionsEnabled = true;
@@ -449,6 +447,7 @@ void TicTacToeGame::applyDifficulty(Difficulty difficulty) {
   view_.longQuestionVisible = false;
   view_.longQuestion.clear();
   view_.question = systemPanel(kQuestionPanelText);
+  questionOnPanel_ = false;
 }
 
 void TicTacToeGame::setLevel(int level) {

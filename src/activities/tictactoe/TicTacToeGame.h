@@ -96,7 +96,6 @@ class TicTacToeGame : public core::ActivityGame<TicTacToeView> {
   void directions(const std::string& text);
   PanelView systemPanel(const std::string& text = {}, int points = kNormalPoints) const;
 
-  core::Services& services_;
   const core::ProgramState& state_;
   QuestionBank bank_;
   core::PanelColorPrompt colorPrompt_;
@@ -109,6 +108,12 @@ class TicTacToeGame : public core::ActivityGame<TicTacToeView> {
   int claimedCount_ = 0;
   int answerClicks_ = 0;
   bool questionShown_ = false;
+  // A question stands in the question panel (it stays there after it was
+  // answered, until the panel is cleared for the next game).
+  bool questionOnPanel_ = false;
+  // With the answer hidden: the answer was revealed and Yes / No wait for
+  // the player's own judgement.
+  bool yesNoOffered_ = false;
   bool awaitingAnswer_ = false;  // a question is shown and not yet answered or judged
   bool answerTaken_ = false;
   bool judged_ = false;

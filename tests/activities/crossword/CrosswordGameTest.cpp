@@ -770,3 +770,46 @@ TEST_F(CrosswordGameTest, ResetClearsTheGameAndThePuzzleCycles) {
 }
 
 }  // namespace
+
+namespace {
+
+// What each phase offers, with and without the Word Help option panel over it.
+TEST(CrosswordCommandsTest, EachPhaseOffersItsCommands) {
+  using crossword::PhaseCommands;
+  struct Case {
+    const char* name;
+    Phase phase;
+    bool panel;
+    bool fromButton;
+    bool startedOnce;
+    bool helpsLeft;
+    PhaseCommands expected;
+  };
+  auto offers = [](std::initializer_list<bool PhaseCommands::*> on) {
+    PhaseCommands c;
+    for (auto flag : on) c.*flag = true;
+    return c;
+  };
+  using P = PhaseCommands;
+  const Case cases[] = {
+      {"idle, never started", Phase::Idle, false, false, false, false,
+       offers({&P::start, &P::startItem, &P::frames, &P::levelMenu, &P::wordHelpButton})},
+      {"idle after a game", Phase::Idle, false, false, true, false,
+       offers({&P::start, &P::startItem, &P::nextItem, &P::frames, &P::levelMenu, &P::wordHelpButton})},
+      {"idle, panel from the menu", Phase::Idle, true, false, true, false, offers({&P::wordHelpButton})},
+      {"idle, panel from the button", Phase::Idle, true, true, true, false,
+       offers({&P::levelMenu, &P::wordHelpButton})},
+      {"choosing", Phase::Choosing, false, false, true, true, offers({&P::nextPuzzle, &P::usePuzzle})},
+      {"choosing, panel over it", Phase::Choosing, true, false, true, true, offers({})},
+      {"playing with helps", Phase::Playing, false, false, true, true,
+       offers({&P::check, &P::viewWords, &P::wordHelpInPlay, &P::wordHelpButton, &P::wordHelpItem})},
+      {"playing without helps", Phase::Playing, false, false, true, false,
+       offers({&P::check, &P::viewWords, &P::wordHelpInPlay})},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(crossword::commandsFor(c.phase, c.panel, c.fromButton, c.startedOnce, c.helpsLeft), c.expected)
+        << c.name;
+  }
+}
+
+}  // namespace

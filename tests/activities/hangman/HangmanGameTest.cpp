@@ -598,3 +598,21 @@ TEST(HangmanPanelColorSaveTest, ASaveThatFailsIsReportedLikeEveryOtherSettingsSa
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HangmanCommandsTest, EachPhaseOffersItsCommands) {
+  using hangman::Phase;
+  using hangman::PhaseCommands;
+  struct Case {
+    Phase phase;
+    PhaseCommands expected;
+  };
+  //                       caption   start  startMenu nextMenu nextEnabled options
+  const Case cases[] = {{Phase::Ready, {"&Start", true, true, false, false, true}},
+                        {Phase::Playing, {"&Next", false, false, true, false, false}},
+                        {Phase::Ended, {"&Next", true, false, true, true, true}}};
+  for (const Case& c : cases) EXPECT_EQ(hangman::commandsFor(c.phase), c.expected) << static_cast<int>(c.phase);
+}
+
+}  // namespace

@@ -525,3 +525,21 @@ TEST_F(MatchingGameTest, ANewPanelColourRecoloursTheControlPanelOnlyOnLevelOneAn
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatchingCommandsTest, EachPhaseOffersItsCommands) {
+  using matching::Phase;
+  using matching::PhaseCommands;
+  struct Case {
+    Phase phase;
+    PhaseCommands expected;
+  };
+  //                                options start  exitKey cards
+  const Case cases[] = {{Phase::Ready, {true, true, true, false}},
+                        {Phase::Playing, {false, false, false, true}},
+                        {Phase::Over, {true, true, true, true}}};
+  for (const Case& c : cases) EXPECT_EQ(matching::commandsFor(c.phase), c.expected) << static_cast<int>(c.phase);
+}
+
+}  // namespace

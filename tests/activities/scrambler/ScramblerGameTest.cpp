@@ -44,6 +44,7 @@ class ScramblerGameTest : public ::testing::Test {
     // Each publish is logged with the information line, so a test can see
     // what was on screen when a sound or message came.
     game.subscribe([this](const ScramblerView& v) { services.events.push_back("show:" + v.infoText); });
+    services.randomValues.push_back(randomPicking(2, 2));  // the background picture
     game.open();
   }
 
@@ -622,3 +623,18 @@ TEST(ScramblerLoadFailureTest, MissingOrDamagedWordFileShowsTheLoadingErrorAndPl
 }
 
 }  // namespace
+
+TEST(ScramblerPictureTest, OpeningDrawsOneOfTheTwoBackgroundPictures) {
+  TempDataDir dir;
+  dir.writeBytes(kWordFileName, wordFileText(kLevels));
+  for (const auto& [random, picture] : {std::pair{0.2, "Ap1.bmp"}, std::pair{0.7, "hmm.bmp"}}) {
+    FakeServices services;
+    services.strict = true;
+    services.randomValues = {random};
+    core::ProgramState state;
+    ScramblerGame game(services, state);
+    ASSERT_TRUE(game.open());
+    EXPECT_EQ(game.view().backgroundPicture, picture) << random;
+    EXPECT_TRUE(services.randomValues.empty());
+  }
+}
