@@ -12,6 +12,7 @@
 #include "shell/FixedWindow.h"
 #include "shell/OptionsPopup.h"
 #include "shell/SharedDialogs.h"
+#include "shell/StaysRestored.h"
 #include "shell/WindowPlacement.h"
 
 namespace shell {
@@ -35,6 +36,7 @@ ActivityWindow::ActivityWindow(WindowContext& context, CloseBox closeBox, QWidge
     : QDialog(parent != nullptr ? parent : context.mainWindow), context_(context), closeBox_(closeBox) {
   setWindowFlags(kFixedWindowFlags);
   setModal(true);
+  staysRestored(*this);
 }
 
 ActivityWindow::~ActivityWindow() {

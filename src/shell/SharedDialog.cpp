@@ -3,6 +3,7 @@
 #include <QLayout>
 
 #include "shell/QtBridge.h"
+#include "shell/StaysRestored.h"
 #include "shell/SystemMenuColors.h"
 #include "shell/WindowPlacement.h"
 
@@ -13,6 +14,7 @@ SharedDialog::SharedDialog(WindowContext& context, QWidget* parent, const QStrin
     : QDialog(parent, flags), context_(context) {
   setObjectName(objectName);
   setModal(true);
+  staysRestored(*this);
   // The dialog takes its own colour; a menu bar in it keeps the desktop's.
   keepMenuBarsInSystemColors();
   QPalette colours = palette();
