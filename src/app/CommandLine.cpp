@@ -15,7 +15,8 @@ QList<QCommandLineOption> programOptions() {
   return {
       {{"h", "help"}, "Show this help and exit."},
       {{"v", "version"}, "Show the version and the folders in use, and exit."},
-      {{"display-size"}, "Start once at this display size (100, 125, 150, 175 or 200 %), without saving it.", "percent"},
+      QCommandLineOption(QString("display-size"),
+                         "Start once at this display size (100, 125, 150, 175 or 200 %), without saving it.", "percent"),
   };
 }
 

@@ -41,8 +41,9 @@ TEST(CommandLineTest, HelpListsEveryOptionAndTheDataFolder) {
     EXPECT_EQ(commandLine.exitCode, 0);
     const std::string help = commandLine.output.toStdString();
     EXPECT_EQ(help.rfind("Usage: quillora [options]\n", 0), 0u) << help;
-    for (const char* expected : {"  -h, --help     Show this help and exit.\n",
-                                 "  -v, --version  Show the version and the folders in use, and exit.\n",
+    for (const char* expected : {"  -h, --help                Show this help and exit.\n",
+                                 "  -v, --version             Show the version and the folders in use, and exit.\n",
+                                 "  --display-size <percent>  Start once at this display size",
                                  "Data folder: /home/ann/.local/share/quillora\n", "QUILLORA_DATA_DIR",
                                  "Shipped content: /usr/share/quillora\n"}) {
       EXPECT_NE(help.find(expected), std::string::npos) << expected << " missing from:\n" << help;

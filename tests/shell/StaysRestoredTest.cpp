@@ -16,13 +16,14 @@ struct NoView {};
 
 class IdleGame : public core::ActivityGame<NoView> {
  public:
+  explicit IdleGame(core::Services& services) : ActivityGame(services) {}
   bool open() override { return true; }
   bool confirmExit() override { return true; }
 };
 
 class IdleWindow : public shell::ActivityWindow {
  public:
-  explicit IdleWindow(shell::WindowContext& context) : ActivityWindow(context, CloseBox::Asks) {
+  explicit IdleWindow(shell::WindowContext& context) : ActivityWindow(context, CloseBox::Asks), game_(context.services) {
     resize(200, 100);
     start(game_);
   }
