@@ -228,6 +228,8 @@ def main(argv):
                         help="the word file (default: data/WscOtxt.Fil)")
     parser.add_argument("--words", type=Path, default=DEFAULT_WORD_LIST,
                         help=f"word list, one word a line (default: {DEFAULT_WORD_LIST})")
+    parser.add_argument("--skip-without-words", action="store_true",
+                        help="exit 77 (skipped, for CTest) instead of 1 when the word list cannot be read")
     args = parser.parse_args(argv[1:])
     path = args.path
     try:
@@ -240,7 +242,7 @@ def main(argv):
     except OSError as error:
         print(f"{args.words}: cannot read the word list: {error.strerror} "
               "(install the wamerican package, or name a list with --words)", file=sys.stderr)
-        return 1
+        return 77 if args.skip_without_words else 1
     faults, counts = check_bytes(data, by_letters)
     if faults:
         for fault in faults:
