@@ -9,7 +9,7 @@ packages=(
   libical-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool
-  poppler-utils
+  poppler-utils python3
   libx11-dev libxdamage-dev strace dbus-daemon
   dpkg-dev desktop-file-utils appstream
 )
