@@ -19,15 +19,11 @@ if dpkg-query -W -f='${Status}' quillora 2>/dev/null | grep -q "install ok insta
   exit 1
 fi
 
+source "$root/scripts/lib/xvfb.sh"
 work=$(mktemp -d)
 chmod 755 "$work"
 pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_all; rm -rf "$work"' EXIT
 step() { echo; echo "== $*"; }
 
 step "install $(basename "$deb")"
@@ -52,36 +48,18 @@ echo "command -v quillora: $(as_user sh -c 'command -v quillora')"
 (as_user quillora --version)
 
 step "start quillora under Xvfb"
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=""
-for _ in $(seq 50); do
-  display=$(head -n1 "$work/displayfd" 2>/dev/null || true)
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
+start_xvfb 1280x1024
 (as_user quillora) >"$work/app.log" 2>&1 &
 app=$!
 pids+=("$app")
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --all --pid "$app" --name '^Quillora$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && xwininfo -id "$window" | grep -q IsViewable && break
-  window=""
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "FAIL: the main window did not appear"; cat "$work/app.log"; exit 1; }
+window=$(wait_window "$app" '^Quillora$') || { echo "FAIL: the main window did not appear"; cat "$work/app.log"; exit 1; }
 echo "main window: $(xwininfo -id "$window" | grep -E 'xwininfo|Width|Height|Map State' | sed 's/^ *//' | paste -sd ' ')"
 shipped=$(ls /usr/share/quillora | wc -l)
 seeded=$(ls "$data" | wc -l)
 echo "data folder $data: $seeded files (the package ships $shipped)"
 [ "$seeded" -ge "$shipped" ] || { echo "FAIL: the data folder was not seeded"; exit 1; }
 xdotool windowfocus --sync "$window" key --delay 150 alt+o x
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && { echo "FAIL: Options > Exit did not end the program"; exit 1; }
+wait_exit "$app" || { echo "FAIL: Options > Exit did not end the program"; exit 1; }
 echo "closed through Options > Exit"
 
 # Something of the family's own, to see it survive.

@@ -17,43 +17,19 @@ for tool in Xvfb openbox xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
+source "$root/scripts/lib/xvfb.sh"
 work=$(mktemp -d)
 pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_all; rm -rf "$work"' EXIT
 
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=""
-for _ in $(seq 50); do
-  display=$(head -n1 "$work/displayfd" 2>/dev/null || true)
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display"
+start_xvfb 1280x720
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
 # Waits for a viewable window of the given process with the given title.
 wait_for_window() {
-  local pid=$1 title=$2 window
-  for _ in $(seq 150); do
-    window=$(xdotool search --all --pid "$pid" --name "^$title\$" 2>/dev/null | head -n1 || true)
-    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then
-      echo "$window"
-      return
-    fi
-    sleep 0.2
-  done
-  echo "the window '$title' did not appear" >&2
-  exit 1
+  wait_window "$1" "^$2\$" || { echo "the window '$2' did not appear" >&2; exit 1; }
 }
 
 start_program() {

@@ -15,27 +15,13 @@ for tool in Xvfb xdotool xwininfo; do
   fi
 done
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid="" pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+pids=()
+trap 'stop_all; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done; exit 1; }
 
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  display=$(head -n1 "$work/displayfd" 2>/dev/null)
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "${display:-}" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
+start_xvfb 1920x1080 || fail "Xvfb did not start"
 
 # The smaller-screen display ("Yes" in record 35 of GColor3.Fil, 20-byte
 # records), so the windows keep their own size instead of filling the screen.
@@ -44,23 +30,6 @@ head -c 680 /dev/zero >"$work/data/GColor3.Fil"
 printf '\003\000Yes' >>"$work/data/GColor3.Fil"
 head -c 15 /dev/zero >>"$work/data/GColor3.Fil"
 
-# The id of the viewable window of process $1 whose title matches $2.
-window_of() {
-  local w
-  for w in $(xdotool search --all --pid "$1" --name "$2" 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && { echo "$w"; return 0; }
-  done
-  return 1
-}
-wait_window() {
-  local w
-  for _ in $(seq 150); do
-    w=$(window_of "$1" "$2") && { echo "$w"; return 0; }
-    kill -0 "$1" 2>/dev/null || return 1
-    sleep 0.2
-  done
-  return 1
-}
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 
 # Starts the program; its process id in $started.
@@ -97,11 +66,7 @@ start
 second=$started
 main=$(wait_window "$second" '^Quillora$') || fail "the main window did not appear again"
 xdotool windowfocus --sync "$main" key --delay 250 alt+o p s s 5 5 Return
-for _ in $(seq 100); do
-  kill -0 "$second" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$second" 2>/dev/null && fail "the program did not close after choosing 150 %"
+wait_exit "$second" 10 || fail "the program did not close after choosing 150 %"
 wait "$second"; status=$?
 [ "$status" -eq 0 ] || fail "the closing program ended with status $status"
 
@@ -116,7 +81,7 @@ for _ in $(seq 150); do
 done
 [ -n "$restarted" ] || fail "the program did not start again"
 pids+=("$restarted")
-main=$(window_of "$restarted" '^Quillora$')
+main=$(viewable_window "$restarted" '^Quillora$')
 read -r big_main_w big_main_h < <(size_of "$main")
 read -r big_hang_w big_hang_h < <(hangman_size "$restarted") || fail "the Hangman window did not open at 150 %"
 echo "at 150 %: main window ${big_main_w}x${big_main_h}, Hangman ${big_hang_w}x${big_hang_h}"
