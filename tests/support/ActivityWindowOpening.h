@@ -31,7 +31,7 @@ namespace testing_support {
 
 // One way into an activity window.
 struct WindowOpener {
-  std::string name;                                                   // test name suffix, e.g. "Level2"
+  std::string name;                                                   // test name suffix, letters and digits: "Level2"
   std::function<void(TempDataDir&)> prepare;                          // content the window reads (may be empty)
   std::function<void(shell::WindowContext&)> open;                    // the launcher: returns once closed
   const char* windowName = nullptr;                                   // its objectName
