@@ -23,6 +23,9 @@
 #include "FakeServices.h"
 #include "TempDataDir.h"
 #include "activities/matching/CardPicture.h"
+#include "activities/matching/MatchingControlNames.h"
+#include "activities/scrambler/ScramblerControlNames.h"
+#include "app/MainControlNames.h"
 #include "app/DataFolder.h"
 #include "app/DisplaySizeStart.h"
 #include "app/LaunchTable.h"
@@ -87,7 +90,7 @@ std::string faultsOf(QWidget& window) {
   };
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (w->isWindow() || !w->isVisibleTo(&window) || qobject_cast<QMenu*>(w) != nullptr) continue;
-    if (w->objectName() == "FocusHolder" || insideScrolledContent(w, &window)) continue;
+    if (w->objectName() == app::names::kFocusHolder || insideScrolledContent(w, &window)) continue;
     QWidget* parent = w->parentWidget();
     if (!parent->rect().contains(w->geometry())) {
       fault(w, QString("leaves its parent %1").arg(nameOf(parent)));
@@ -175,8 +178,10 @@ class DisplayScaleTest : public ::testing::Test {
       // The smiling faces (the Matching Game's and the Word Scrambler's, each
       // on its panel) are drawn for the scale, not stretched.
       for (QLabel* label : window->findChildren<QLabel*>()) {
-        QString panel = label->parentWidget()->objectName();
-        if (label->objectName() != "Image1" || (panel != "Panel3D19" && panel != "Panel3D7")) continue;
+        const QString face = label->objectName();
+        const QString panel = label->parentWidget()->objectName();
+        if (face != matching::names::kSmilePicture && face != scrambler::names::kSmile) continue;
+        if (panel != matching::names::kSmilePanel && panel != scrambler::names::kSmileFrame) continue;
         EXPECT_DOUBLE_EQ(label->pixmap().devicePixelRatio(), expectedRatio()) << what;
         EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), QSize(32, 32)) << what;
       }

@@ -11,6 +11,7 @@
 #include "FakeServices.h"
 #include "FileWritesFail.h"
 #include "TempDataDir.h"
+#include "WidgetLookup.h"
 #include "app/DisplaySizeStart.h"
 #include "app/MainWindow.h"
 #include "core/SettingsStore.h"
@@ -23,12 +24,7 @@ using testing_support::TempDataDir;
 namespace {
 
 QAction* sizeItem(app::MainWindow& w, const QString& caption) {
-  auto* menu = w.findChild<QMenu*>("mnuDisplaySize");
-  if (menu == nullptr) return nullptr;
-  for (QAction* a : menu->actions()) {
-    if (a->text() == caption) return a;
-  }
-  return nullptr;
+  return testing_support::findShownMenuItem(*testing_support::findControl<QMenu>(w, "mnuDisplaySize"), caption);
 }
 
 const QStringList kCaptions = {"&100 %", "12&5 %", "1&50 %", "1&75 %", "&200 %"};
@@ -85,7 +81,7 @@ class DisplaySizeScreenTest : public DisplaySizeMenuTest, public ::testing::With
 TEST_P(DisplaySizeScreenTest, DisablesWhatTheScreenCannotHoldAndSaysWhy) {
   const auto& c = GetParam();
   auto w = start(c.runningPercent, c.screen);
-  w->findChild<QMenu*>("mnuDisplaySize")->aboutToShow();
+  testing_support::findControl<QMenu>(*w, "mnuDisplaySize")->aboutToShow();
   const int sizes[] = {100, 125, 150, 175, 200};
   for (int i = 0; i < 5; ++i) {
     QAction* item = sizeItem(*w, kCaptions[i]);

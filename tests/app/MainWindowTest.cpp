@@ -18,6 +18,7 @@
 #include "FakeServices.h"
 #include "FileWritesFail.h"
 #include "TempDataDir.h"
+#include "WidgetLookup.h"
 #include "app/LaunchTable.h"
 #include "app/MainControlNames.h"
 #include "app/MainWindow.h"
@@ -31,6 +32,8 @@ using core::SettingRole;
 using testing_support::FakeServices;
 using testing_support::FileWritesFail;
 using testing_support::TempDataDir;
+using testing_support::findControl;
+using testing_support::findMenuItem;
 
 namespace {
 
@@ -51,18 +54,13 @@ class LoopGuardServices : public FakeServices {
   }
 };
 
-QWidget* child(app::MainWindow& w, const QString& name) { return w.findChild<QWidget*>(name); }
+QWidget* child(app::MainWindow& w, const QString& name) { return findControl(w, name); }
 
-QAction* menuItem(app::MainWindow& w, const QString& caption) {
-  for (QAction* a : w.findChildren<QAction*>()) {
-    if (a->text() == caption) return a;
-  }
-  return nullptr;
-}
+QAction* menuItem(app::MainWindow& w, const QString& caption) { return findMenuItem(w, caption); }
 
 QStringList itemsOf(app::MainWindow& w, const char* menuName) {
   QStringList captions;
-  for (QAction* a : w.findChild<QMenu*>(menuName)->actions()) {
+  for (QAction* a : findControl<QMenu>(w, menuName)->actions()) {
     if (!a->isSeparator()) captions << a->text();
   }
   return captions;
@@ -128,7 +126,7 @@ TEST_F(MainWindowTest, BarAndMenusAreBuiltFromTheLaunchTable) {
     // Not built yet: disabled, never hidden, in the bar and in its menu alike.
     EXPECT_EQ(button->isEnabled(), row.available()) << caption.toStdString();
     QAction* action = nullptr;
-    for (QAction* a : w->findChild<QMenu*>(menus.at(row.menu))->actions()) {
+    for (QAction* a : findControl<QMenu>(*w, menus.at(row.menu))->actions()) {
       if (a->text() == item) action = a;
     }
     ASSERT_NE(action, nullptr) << item.toStdString();
@@ -150,7 +148,7 @@ TEST_F(MainWindowTest, BarAndMenusAreBuiltFromTheLaunchTable) {
 
 TEST_F(MainWindowTest, ExitButtonAndMenuItemCloseTheWindow) {
   auto w = start();
-  static_cast<QPushButton*>(child(*w, shell::arrayName(names::kBarButton, 13)))->click();
+  findControl<QPushButton>(*w, shell::arrayName(names::kBarButton, 13))->click();
   EXPECT_FALSE(w->isVisible());
   auto again = start();
   menuItem(*again, "E&xit")->trigger();
@@ -456,7 +454,7 @@ TEST_F(MainWindowTest, DisplayModeItemsWriteOnlyOnChange) {
 
 TEST_F(MainWindowTest, HoverCaptionAppearsOnTheTimerAndFollowsTheMouse) {
   auto w = start();
-  auto* caption = qobject_cast<QLabel*>(child(*w, names::kHoverCaption));
+  auto* caption = findControl<QLabel>(*w, names::kHoverCaption);
   auto* colour = child(*w, shell::arrayName(names::kBarButton, 10));
   mouseMoveOver(colour);
   EXPECT_FALSE(child(*w, names::kTitlePanel)->isVisible());
@@ -485,7 +483,7 @@ TEST_F(MainWindowTest, HoverCaptionAppearsOnTheTimerAndFollowsTheMouse) {
 
 TEST_F(MainWindowTest, EveryHoverCaptionShowsItsWholeTextUnderItsButton) {
   auto w = start();
-  auto* caption = qobject_cast<QLabel*>(child(*w, names::kHoverCaption));
+  auto* caption = findControl<QLabel>(*w, names::kHoverCaption);
   QWidget* bar = child(*w, names::kButtonBar);
   for (int i = 0; i < 14; ++i) {
     w->hoverButton(i);
@@ -515,7 +513,7 @@ TEST_F(MainWindowTest, TitlePanelStaysOverBackgroundAndGoesOverTheBar) {
 
 TEST_F(MainWindowTest, RightButtonReleaseOverTheBarPopsUpTheOptionsMenu) {
   auto w = start();
-  auto* options = w->findChild<QMenu*>(names::kOptionsMenu);
+  auto* options = findControl<QMenu>(*w, names::kOptionsMenu);
   ASSERT_NE(options, nullptr);
   const QString targets[] = {names::kButtonBar, shell::arrayName(names::kBarButton, 10), names::kBackground};
   for (const QString& target : targets) {

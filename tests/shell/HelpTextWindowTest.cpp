@@ -11,6 +11,7 @@
 
 #include "FakeServices.h"
 #include "TempDataDir.h"
+#include "WidgetLookup.h"
 #include "content/HelpTexts.h"
 #include "core/OpenDataFile.h"
 #include "shell/HelpTextWindow.h"
@@ -19,6 +20,7 @@
 #include "shell/ShellControlNames.h"
 
 using testing_support::FakeServices;
+using testing_support::findControl;
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST_F(HelpTextWindowTest, BirthyearPageShowsTheFiveFieldsWithoutLeadingBlanks) 
   EXPECT_EQ(area(window, 2), "plain third");
   EXPECT_EQ(area(window, 3), "Fourth");
   EXPECT_EQ(area(window, 4), "Fifth");
-  EXPECT_EQ(window.findChild<QLabel*>(shell::names::kBirthYearCaption)->text(), "Birth Year:");
+  EXPECT_EQ(findControl<QLabel>(window, shell::names::kBirthYearCaption)->text(), "Birth Year:");
   EXPECT_FALSE(core::anyDataFileOpen());
 }
 
@@ -103,14 +105,14 @@ TEST_F(HelpTextWindowTest, CostChartButtonTogglesItsCaptionAndGivesTheFocusToOk)
   shell::HelpTextWindow window(context, content::kBirthyearHelp);
   window.show();
   QApplication::setActiveWindow(&window);
-  auto* chart = window.findChild<QPushButton*>(shell::names::kCostChartButton);
-  auto* ok = window.findChild<QPushButton*>(shell::names::kOkButton);
+  auto* chart = findControl<QPushButton>(window, shell::names::kCostChartButton);
+  auto* ok = findControl<QPushButton>(window, shell::names::kOkButton);
   QTest::mouseClick(chart, Qt::LeftButton);
   EXPECT_EQ(chart->text(), "&Close Cost Chart");
   EXPECT_TRUE(ok->hasFocus());
   QTest::mouseClick(chart, Qt::LeftButton);
   EXPECT_EQ(chart->text(), "&Five Year Cost Chart");
-  QTest::mouseClick(window.findChild<QPushButton*>(shell::names::kInputEditButton), Qt::LeftButton);
+  QTest::mouseClick(findControl<QPushButton>(window, shell::names::kInputEditButton), Qt::LeftButton);
   EXPECT_TRUE(ok->hasFocus());
   EXPECT_TRUE(window.isVisible());
   QTest::keyClick(&window, Qt::Key_Escape);
@@ -129,7 +131,7 @@ TEST_F(HelpTextWindowTest, PlannerPageShowsItsBuiltInTextAlone) {
   for (int k = 1; k < 5; ++k) EXPECT_FALSE(areaShown(window, k)) << k;
   namespace names = shell::names;
   for (const char* name : {names::kBirthYearCaption, names::kYearList, names::kInputEditButton, names::kCostChartButton}) {
-    EXPECT_TRUE(window.findChild<QWidget*>(name)->isHidden()) << name;
+    EXPECT_TRUE(findControl(window, name)->isHidden()) << name;
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "FakePrinterServices.h"
 #include "FakeServices.h"
+#include "WidgetLookup.h"
 #include "shell/PrintOptionsDialog.h"
 #include "shell/widgets/Panel3D.h"
 #include "shell/ShellControlNames.h"
@@ -31,9 +32,7 @@ class PrintOptionsTest : public ::testing::Test {
   core::PrintSettings& print() { return state.print; }
   template <typename T>
   T* child(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return testing_support::findControl<T>(window, name);
   }
   QString sizeShown(QWidget& window) { return child<shell::Panel3D>(window, shell::names::kFontSizePanel)->caption(); }
 

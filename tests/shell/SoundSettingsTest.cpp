@@ -15,6 +15,7 @@
 
 #include "FakeServices.h"
 #include "TempDataDir.h"
+#include "WidgetLookup.h"
 #include "core/SettingsStore.h"
 #include "shell/SoundSettingsDialog.h"
 #include "shell/ShellControlNames.h"
@@ -52,9 +53,7 @@ class SoundSettingsTest : public ::testing::Test {
 
 template <typename T>
 T* child(QWidget& window, const QString& name) {
-  T* found = window.findChild<T*>(name);
-  EXPECT_NE(found, nullptr) << name.toStdString();
-  return found;
+  return testing_support::findControl<T>(window, name);
 }
 
 QStringList listed(QListWidget* list) {

@@ -20,10 +20,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "ActivityWindowOpening.h"
 #include "FakeServices.h"
-#include "ModalWindow.h"
 #include "TempDataDir.h"
-#include "WindowLifetime.h"
+#include "WidgetLookup.h"
 #include "activities/birthyear/BirthyearControlNames.h"
 #include "activities/birthyear/BirthyearWindow.h"
 #include "activities/birthyear/YearNotesFile.h"
@@ -35,10 +35,9 @@
 using birthyear::BirthyearWindow;
 using core::Answer;
 using shell::Panel3D;
+using testing_support::ActivityWindowOpening;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
-using testing_support::clickControl;
-using testing_support::useModalWindow;
 
 namespace {
 
@@ -61,17 +60,14 @@ class BirthyearWindowTest : public ::testing::Test {
 
   template <typename T = QWidget>
   T* child(const char* name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return testing_support::findControl<T>(*window, name);
   }
+  // The Options menu's own item first: the same caption may stand on the
+  // menu bar too.
   QAction* menuItem(const QString& caption) {
     for (QAction* a : window->optionsMenu()->actions())
       if (a->text() == caption) return a;
-    for (QAction* a : window->findChildren<QAction*>())
-      if (a->text() == caption) return a;
-    ADD_FAILURE() << "no menu item " << caption.toStdString();
-    return nullptr;
+    return testing_support::findMenuItem(*window, caption);
   }
   void click(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
   QString label(const char* name) {
@@ -105,7 +101,7 @@ class BirthyearWindowTest : public ::testing::Test {
 
 TEST_F(BirthyearWindowTest, OpensWithTheYearListAndNoYearShown) {
   EXPECT_EQ(window->windowTitle(), "Birthyear Information");
-  EXPECT_EQ(window->objectName(), "Bday");
+  EXPECT_EQ(window->objectName(), names::kWindow);
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
   EXPECT_EQ(child<Panel3D>(names::kTitlePanel)->caption(), "What was Happening the Year You Where Born?");
   ASSERT_EQ(yearBox()->count(), 126);
@@ -363,31 +359,13 @@ TEST_F(BirthyearWindowTest, TheCloseBoxAsksNothingWithoutTypedNotes) {
   EXPECT_TRUE(services.messages.empty());
 }
 
-TEST(BirthyearOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
-  TempDataDir dir;
-  FakeServices services;
-  core::ProgramState state;
-  shell::WindowContext context{services, state, nullptr};
-  const bool sawWindow = useModalWindow<BirthyearWindow>(
-      [&] { birthyear::openBirthyearWindow(context); },
-      [&](BirthyearWindow& w) {
-        clickControl(w, names::kExitButton);
-      });
-  EXPECT_TRUE(sawWindow);
-}
-
-TEST(BirthyearLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
-  TempDataDir dir;
-  FakeServices services;
-  core::ProgramState state;
-  QWidget mainWindow;
-  shell::WindowContext context{services, state, &mainWindow};
-  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    useModalWindow<BirthyearWindow>([&] { birthyear::openBirthyearWindow(context); }, [&](BirthyearWindow& w) {
-      clickControl(w, names::kExitButton);
-    });
-  });
-}
+INSTANTIATE_TEST_SUITE_P(Birthyear, ActivityWindowOpening,
+                         ::testing::Values(testing_support::WindowOpener{.name = "Birthyear",
+                                                                         .open = birthyear::openBirthyearWindow,
+                                                                         .windowName = names::kWindow,
+                                                                         .exitButton = names::kExitButton,
+                                                                         .title = "Birthyear Information"}),
+                         testing_support::openerName);
 
 }  // namespace
 

@@ -20,11 +20,11 @@
 #include <memory>
 
 #include "CrosswordFixtures.h"
+#include "ActivityWindowOpening.h"
 #include "FakeServices.h"
 #include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
-#include "WindowLifetime.h"
 #include "activities/crossword/CrosswordControlNames.h"
 #include "activities/crossword/CrosswordWindow.h"
 #include "shell/QtBridge.h"
@@ -35,13 +35,13 @@ using core::Answer;
 using crossword::CrosswordWindow;
 using crossword::Level;
 using shell::Panel3D;
+using testing_support::ActivityWindowOpening;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
 using testing_support::clickControl;
 using testing_support::findControl;
 using testing_support::findMenuItem;
 using testing_support::randomPicking;
-using testing_support::useModalWindow;
 
 namespace {
 
@@ -530,23 +530,21 @@ TEST_F(CrosswordWindowTest, HelpOpensPage4WithTheBusyPointer) {
   EXPECT_EQ(pointerAtInstructions, core::Pointer::Busy);
 }
 
-TEST(CrosswordOpenerTest, OpensModallyAndLeavesNothingBehind) {
-  TempDataDir dir;
-  crossword_testing::writeWholeLevel(dir, Level::One, crossword_testing::ringPuzzle());
-  FakeServices services;
-  core::ProgramState state;
-  QWidget mainWindow;
-  shell::WindowContext context{services, state, &mainWindow};
-  bool sawModal = false;
-  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    useModalWindow<CrosswordWindow>([&] { crossword::openCrosswordWindow(context); }, [&](CrosswordWindow& w) {
-      sawModal = w.isModal();
-      services.randomValues = {randomPicking(1, 20)};
-      clickControl(w, names::kStartButton);
-      clickControl(w, names::kExitButton);
-    });
-  });
-  EXPECT_TRUE(sawModal);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Crossword, ActivityWindowOpening,
+    ::testing::Values(testing_support::WindowOpener{
+        .name = "Crossword",
+        .prepare =
+            [](TempDataDir& dir) { crossword_testing::writeWholeLevel(dir, Level::One, crossword_testing::ringPuzzle()); },
+        .open = crossword::openCrosswordWindow,
+        .windowName = names::kWindow,
+        .exitButton = names::kExitButton,
+        .title = "Crossword Activity",
+        .play =
+            [](QWidget& w, FakeServices& services) {
+              services.randomValues = {randomPicking(1, 20)};
+              clickControl(w, names::kStartButton);
+            }}),
+    testing_support::openerName);
 
 }  // namespace

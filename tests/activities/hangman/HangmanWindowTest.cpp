@@ -13,10 +13,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "ActivityWindowOpening.h"
 #include "FakeServices.h"
 #include "ModalWindow.h"
 #include "TempDataDir.h"
-#include "WindowLifetime.h"
+#include "WidgetLookup.h"
 #include "activities/hangman/HangmanPicture.h"
 #include "activities/hangman/HangmanWindow.h"
 #include "core/SettingsStore.h"
@@ -28,10 +29,10 @@
 using core::Answer;
 using hangman::HangmanWindow;
 using shell::Panel3D;
+using testing_support::ActivityWindowOpening;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
 using testing_support::clickControl;
-using testing_support::useModalWindow;
 
 namespace {
 
@@ -60,17 +61,12 @@ class HangmanWindowTest : public ::testing::Test {
 
   template <typename T = QWidget>
   T* child(const QString& name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
+    return testing_support::findControl<T>(*window, name);
   }
   Panel3D* panel(const QString& name) { return child<Panel3D>(name); }
   QPushButton* letterButton(char letter) { return child<QPushButton>(shell::arrayName(names::kLetterButton, letter - 'A')); }
   QAction* menuItem(const QString& caption) {
-    for (QAction* a : window->findChildren<QAction*>())
-      if (a->text() == caption) return a;
-    ADD_FAILURE() << "no menu item " << caption.toStdString();
-    return nullptr;
+    return testing_support::findMenuItem(*window, caption);
   }
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   void clickLetters(const std::string& letters) {
@@ -334,31 +330,14 @@ TEST_F(HangmanWindowTest, RightButtonReleaseOverALetterPopsUpTheOptionsMenu) {
   window->optionsMenu()->hide();
 }
 
-TEST(HangmanOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
-  TempDataDir dir;
-  FakeServices services;
-  core::ProgramState state;
-  shell::WindowContext context{services, state, nullptr};
-  const bool sawWindow = useModalWindow<HangmanWindow>(
-      [&] { hangman::openHangmanWindow(context); },
-      [&](HangmanWindow& w) {
-        clickControl(w, hangman::names::kExitButton);
-      });
-  EXPECT_TRUE(sawWindow);
-}
-
-TEST(HangmanLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
-  TempDataDir dir;
-  FakeServices services;
-  core::ProgramState state;
-  QWidget mainWindow;
-  shell::WindowContext context{services, state, &mainWindow};
-  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    useModalWindow<HangmanWindow>([&] { hangman::openHangmanWindow(context); }, [&](HangmanWindow& w) {
-      clickControl(w, hangman::names::kStartButton);
-      clickControl(w, hangman::names::kExitButton);
-    });
-  });
-}
+INSTANTIATE_TEST_SUITE_P(Hangman, ActivityWindowOpening,
+                         ::testing::Values(testing_support::WindowOpener{
+                             .name = "Hangman",
+                             .open = hangman::openHangmanWindow,
+                             .windowName = hangman::names::kWindow,
+                             .exitButton = hangman::names::kExitButton,
+                             .title = "Hangman Activity",
+                             .play = [](QWidget& w, FakeServices&) { clickControl(w, hangman::names::kStartButton); }}),
+                         testing_support::openerName);
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "ModalWindow.h"
 #include "TempDataDir.h"
+#include "WidgetLookup.h"
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingControlNames.h"
@@ -25,6 +27,7 @@
 using matching::FamilyNamesWindow;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
+using testing_support::findControl;
 
 namespace {
 
@@ -37,9 +40,9 @@ class FamilyNamesWindowTest : public ::testing::Test {
     window->show();
     QApplication::processEvents();
   }
-  QLineEdit* box(int i) { return window->findChild<QLineEdit*>(shell::arrayName(names::kNameBox, i)); }
-  QLabel* label(int i) { return window->findChild<QLabel*>(shell::arrayName(names::kNameLabel, i)); }
-  QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
+  QLineEdit* box(int i) { return findControl<QLineEdit>(*window, shell::arrayName(names::kNameBox, i)); }
+  QLabel* label(int i) { return findControl<QLabel>(*window, shell::arrayName(names::kNameLabel, i)); }
+  QPushButton* button(const char* name) { return findControl<QPushButton>(*window, name); }
   void typeNames(int count) {
     for (int i = 0; i < count; ++i) QTest::keyClicks(box(i), QString("N%1").arg(i + 1));
   }
@@ -179,7 +182,7 @@ TEST_F(FamilyNamesWindowTest, HelpShowsItsInstructionsAndTheFocusReturnsToTheBox
     QWidget* help = QApplication::activeModalWidget();
     if (help == nullptr || help->objectName() != names::kNamesHelpWindow) return;
     title = help->windowTitle();
-    QTest::mouseClick(help->findChild<QPushButton*>(names::kNamesHelpOk), Qt::LeftButton);
+    testing_support::clickControl(*help, names::kNamesHelpOk);
   });
   window->openHelp();
   EXPECT_EQ(title, "Family Names Entry Instructions");

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "SeededRandom.h"
 #include "activities/matching/MatchingGame.h"
 
 namespace matching_testing {
 
 // A fixed, portable sequence of random values in (0, 1) for a seeded deal.
 inline void scriptSeed(testing_support::FakeServices& services, unsigned seed, int count = 4000) {
-  std::minstd_rand generator(seed);
-  for (int i = 0; i < count; ++i) services.randomValues.push_back(generator() / 2147483647.0);
+  testing_support::scriptSeededRandom<std::minstd_rand>(services, seed, count);
 }
 
 inline bool faceDown(const matching::MatchingGame& game, int card) {

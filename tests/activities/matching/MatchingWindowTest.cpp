@@ -19,10 +19,12 @@
 #include <memory>
 #include <random>
 
+#include "ActivityWindowOpening.h"
 #include "FakeServices.h"
 #include "ModalWindow.h"
+#include "SeededRandom.h"
 #include "TempDataDir.h"
-#include "WindowLifetime.h"
+#include "WidgetLookup.h"
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingControlNames.h"
@@ -34,11 +36,11 @@
 using core::Answer;
 using matching::MatchingWindow;
 using shell::Panel3D;
+using testing_support::ActivityWindowOpening;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
 using testing_support::clickControl;
 using testing_support::randomPicking;
-using testing_support::useModalWindow;
 
 namespace {
 
@@ -75,9 +77,7 @@ class MatchingWindowTest : public ::testing::Test {
 
   template <typename T = QWidget>
   T* child(const QString& name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
+    return testing_support::findControl<T>(*window, name);
   }
   Panel3D* panel(const QString& name) { return child<Panel3D>(name); }
   QPushButton* back(int card) { return child<QPushButton>(shell::arrayName(names::kCardBack, card)); }
@@ -86,15 +86,11 @@ class MatchingWindowTest : public ::testing::Test {
   QLabel* matchedWord(int card) { return child<QLabel>(shell::arrayName(names::kMatchedWord, card)); }
   QRadioButton* option(const char* base, int i) { return child<QRadioButton>(shell::arrayName(base, i)); }
   QAction* menuItem(const QString& caption) {
-    for (QAction* a : window->findChildren<QAction*>())
-      if (a->text() == caption) return a;
-    ADD_FAILURE() << "no menu item " << caption.toStdString();
-    return nullptr;
+    return testing_support::findMenuItem(*window, caption);
   }
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   void start(unsigned seed = 9) {
-    std::minstd_rand generator(seed);
-    for (int i = 0; i < 400; ++i) services.randomValues.push_back(generator() / 2147483647.0);
+    testing_support::scriptSeededRandom<std::minstd_rand>(services, seed, 400);
     click(child<QPushButton>(names::kStartButton));
     services.randomValues.clear();
   }
@@ -421,10 +417,10 @@ TEST_F(MatchingWindowTest, SavedFamilyNamesOfferTheFamilySourceAtOnce) {
     sawNamesWindow = names != nullptr && names->objectName() == names::kNamesWindow;
     if (!sawNamesWindow) return;
     for (int box = 0; box < 18; ++box) {
-      auto* edit = names->findChild<QLineEdit*>(shell::arrayName(names::kNameBox, box));
+      auto* edit = testing_support::findControl<QLineEdit>(*names, shell::arrayName(names::kNameBox, box));
       QTest::keyClicks(edit, QString("NAME%1").arg(box));
     }
-    QTest::mouseClick(names->findChild<QPushButton*>(names::kSaveAndExit), Qt::LeftButton);
+    clickControl(*names, names::kSaveAndExit);
   });
   menuItem("Family &Names Entry")->trigger();
   ASSERT_TRUE(sawNamesWindow);
@@ -495,40 +491,41 @@ TEST_F(MatchingWindowTest, InTheSmallerDisplayTheMainWindowFollowsForHelpButNotF
   window.reset();
 }
 
-TEST(MatchingOpenerTest, OpensTheChosenLevelModallyAndReturnsOnExit) {
-  TempDataDir dir;
-  FakeServices services;
-  core::ProgramState state;
-  shell::WindowContext context{services, state, nullptr};
-  QString title;
-  useModalWindow<MatchingWindow>([&] { matching::openMatchingLevel2(context); }, [&](MatchingWindow& w) {
-    title = w.windowTitle();
-    clickControl(w, names::kExitButton);
-  });
-  EXPECT_EQ(title, "Matching Game - Level 2");
-  EXPECT_EQ(state.matchingLevel, 2);
+// A round of a game: a deal and one card turned.
+void startAndTurnACard(QWidget& w, FakeServices& services) {
+  services.randomValues.assign(400, 0.5);
+  clickControl(w, names::kStartButton);
+  clickControl(w, shell::arrayName(names::kCardBack, 1));
 }
 
-TEST(MatchingLifetimeTest, OpeningAndClosingBothWindowsLeavesNothingBehind) {
-  TempDataDir dir;
-  FakeServices services;
-  core::ProgramState state;
-  QWidget mainWindow;
-  shell::WindowContext context{services, state, &mainWindow};
-  for (int level : {1, 2}) {
-    testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-      useModalWindow<MatchingWindow>([&] { matching::openMatchingWindow(context, level); }, [&](MatchingWindow& w) {
-        services.randomValues.assign(400, 0.5);
-        clickControl(w, names::kStartButton);
-        clickControl(w, shell::arrayName(names::kCardBack, 1));
-        clickControl(w, names::kExitButton);
-      });
-    });
-  }
-  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    useModalWindow<matching::FamilyNamesWindow>([&] { matching::openFamilyNamesWindow(context); },
-                                                [](matching::FamilyNamesWindow& w) { clickControl(w, names::kNamesExit); });
-  });
-}
+INSTANTIATE_TEST_SUITE_P(
+    Matching, ActivityWindowOpening,
+    ::testing::Values(
+        testing_support::WindowOpener{.name = "Level1",
+                                      .open = matching::openMatchingLevel1,
+                                      .windowName = names::kWindow,
+                                      .exitButton = names::kExitButton,
+                                      .title = "Matching Game - Level 1",
+                                      .play = startAndTurnACard,
+                                      .checkState = [](const core::ProgramState& state) {
+                                        EXPECT_EQ(state.matchingLevel, 1);
+                                      }},
+        testing_support::WindowOpener{.name = "Level2",
+                                      .open = matching::openMatchingLevel2,
+                                      .windowName = names::kWindow,
+                                      .exitButton = names::kExitButton,
+                                      .title = "Matching Game - Level 2",
+                                      .play = startAndTurnACard,
+                                      .checkState = [](const core::ProgramState& state) {
+                                        EXPECT_EQ(state.matchingLevel, 2);
+                                      }},
+        testing_support::WindowOpener{.name = "FamilyNames",
+                                      .open = [](shell::WindowContext& context) {
+                                        matching::openFamilyNamesWindow(context);
+                                      },
+                                      .windowName = names::kNamesWindow,
+                                      .exitButton = names::kNamesExit,
+                                      .title = "Family Names Entry"}),
+    testing_support::openerName);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "FakeServices.h"
 #include "ModalWindow.h"
 #include "TempDataDir.h"
+#include "WidgetLookup.h"
 #include "activities/planner/CalendarFileDialogs.h"
 #include "activities/planner/PlannerControlNames.h"
 #include "activities/planner/PlannerWindow.h"
@@ -30,6 +31,8 @@ using planner::PlannerWindow;
 using testing_support::clickControl;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
+using testing_support::findControl;
+using testing_support::findShownMenuItem;
 using testing_support::useModalWindow;
 namespace names = planner::names;
 namespace calendarNames = planner::calendarNames;
@@ -58,17 +61,11 @@ class CalendarFileWindowTest : public ::testing::Test {
     ::unsetenv("TZ");
     ::tzset();
   }
-  QAction* optionsItem(const QString& caption) {
-    for (QAction* a : window->optionsMenu()->actions()) {
-      if (a->text() == caption) return a;
-    }
-    ADD_FAILURE() << "no menu item " << caption.toStdString();
-    return nullptr;
-  }
-  QLineEdit* field(const char* kind, int i) { return window->findChild<QLineEdit*>(shell::arrayName(kind, i)); }
+  QAction* optionsItem(const QString& caption) { return findShownMenuItem(*window->optionsMenu(), caption); }
+  QLineEdit* field(const char* kind, int i) { return findControl<QLineEdit>(*window, shell::arrayName(kind, i)); }
+  // An empty cell reads "(none)".
   QString cell(QDialog& dialog, const char* table, int row, int column) {
-    auto* grid = dialog.findChild<QTableWidget*>(table);
-    QTableWidgetItem* item = grid != nullptr ? grid->item(row, column) : nullptr;
+    QTableWidgetItem* item = findControl<QTableWidget>(dialog, table)->item(row, column);
     return item != nullptr ? item->text() : QString("(none)");
   }
   QString write(const std::string& name, const std::string& text) {
@@ -107,7 +104,7 @@ TEST_F(CalendarFileWindowTest, importShowsThePreviewAndOnOkFillsTheDays) {
       [&] { optionsItem("&Import from Calendar File...")->trigger(); },
       [&](ImportPreviewDialog& preview) {
         EXPECT_EQ(preview.windowTitle(), "Import from Calendar File");
-        EXPECT_EQ(preview.findChild<QLabel*>(calendarNames::kPreviewHeadline)->text(),
+        EXPECT_EQ(findControl<QLabel>(preview, calendarNames::kPreviewHeadline)->text(),
                   "3 events found in school.ics (1 repeating).\n4 entries will be added for 2026 and 2027.\n"
                   "1 cannot be added (listed below).");
         EXPECT_EQ(cell(preview, calendarNames::kPreviewMonths, 0, 0), "December, 2026");
@@ -126,7 +123,7 @@ TEST_F(CalendarFileWindowTest, importShowsThePreviewAndOnOkFillsTheDays) {
   EXPECT_EQ(field(names::kActivityField, 0)->text(), "Breakfast");
   EXPECT_EQ(field(names::kTimeField, 1)->text(), "10:00 AM");
   EXPECT_EQ(field(names::kActivityField, 1)->text(), "Nativity play");
-  window->findChild<QCalendarWidget*>(names::kCalendar)->setSelectedDate(QDate(2026, 12, 21));
+  findControl<QCalendarWidget>(*window, names::kCalendar)->setSelectedDate(QDate(2026, 12, 21));
   EXPECT_EQ(field(names::kActivityField, 0)->text(), "Swimming");
 
   // The next file dialog starts in the folder of this file; Cancel in the
@@ -149,7 +146,7 @@ TEST_F(CalendarFileWindowTest, exportAsksForTheRangeAndAFileAndSaysWhatItWrote) 
   const bool ranged = useModalWindow<ExportRangeDialog>(
       [&] { optionsItem("E&xport to Calendar File...")->trigger(); },
       [&](ExportRangeDialog& dialog) {
-        EXPECT_TRUE(dialog.findChild<QWidget*>(calendarNames::kRangeDay)->isEnabled());
+        EXPECT_TRUE(findControl(dialog, calendarNames::kRangeDay)->isEnabled());
         clickControl(dialog, calendarNames::kRangeYear);
         clickControl(dialog, calendarNames::kOkButton);
       });

@@ -23,11 +23,12 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <stdexcept>
 
+#include "ActivityWindowOpening.h"
 #include "FakeServices.h"
-#include "ModalWindow.h"
 #include "TempDataDir.h"
-#include "WindowLifetime.h"
+#include "WidgetLookup.h"
 #include "activities/planner/PlannerControlNames.h"
 #include "activities/planner/PlannerTexts.h"
 #include "activities/planner/PlannerWindow.h"
@@ -39,10 +40,9 @@
 using core::Answer;
 using planner::PlannerWindow;
 using shell::Panel3D;
+using testing_support::ActivityWindowOpening;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
-using testing_support::clickControl;
-using testing_support::useModalWindow;
 namespace names = planner::names;
 
 namespace {
@@ -73,26 +73,21 @@ class PlannerWindowTest : public ::testing::Test {
   }
   template <typename T = QWidget>
   T* child(const QString& name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
+    return testing_support::findControl<T>(*window, name);
   }
   QLineEdit* timeField(int i) { return child<QLineEdit>(shell::arrayName(names::kTimeField, i)); }
   QLineEdit* activityField(int i) { return child<QLineEdit>(shell::arrayName(names::kActivityField, i)); }
   QPushButton* button(const char* name) { return child<QPushButton>(name); }
   QCalendarWidget* calendar() { return child<QCalendarWidget>(names::kCalendar); }
   QTableWidget* grid() { return child<QTableWidget>(names::kMonthGrid); }
-  QAction* menuItem(QMenu* menu, const QString& caption) {
-    for (QAction* a : menu->actions())
-      if (a->text() == caption) return a;
-    ADD_FAILURE() << "no menu item " << caption.toStdString();
-    return nullptr;
+  QAction* menuItem(QMenu* menu, const QString& caption) { return testing_support::findShownMenuItem(*menu, caption); }
+  QAction* menuBarItem(const QString& caption) {
+    return testing_support::findShownMenuItem(*testing_support::findControl<QMenuBar>(*window), caption);
   }
   QMenu* menu(const QString& caption) {
-    for (QAction* a : window->findChild<QMenuBar*>()->actions())
-      if (a->text() == caption && a->menu() != nullptr) return a->menu();
-    ADD_FAILURE() << "no menu " << caption.toStdString();
-    return nullptr;
+    QMenu* shown = menuBarItem(caption)->menu();
+    if (shown == nullptr) throw std::runtime_error("\"" + caption.toStdString() + "\" on the menu bar is no menu");
+    return shown;
   }
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   void type(QLineEdit* field, const QString& text) {
@@ -300,8 +295,7 @@ TEST_F(PlannerWindowTest, CalendarKeepsToFourDigitYears) {
 
 TEST_F(PlannerWindowTest, HelpOpensPageTwelveAndTheCopyItemPopsUpOnlyWithTheRightButton) {
   openWindow();
-  for (QAction* a : window->findChild<QMenuBar*>()->actions())
-    if (a->text() == "&Help") a->trigger();
+  menuBarItem("&Help")->trigger();
   EXPECT_EQ(helpPages, std::vector<int>{12});
 
   QAction* copyItem = menuItem(window->optionsMenu(), "&Copy");
@@ -426,16 +420,16 @@ TEST_F(ReminderPanelTest, ShowsOnceWhenTodayHoldsAnActivity) {
   reminder.runCheck();
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->caption(), "Daily Planner Reminder");
-  EXPECT_EQ(panel->findChild<QLabel*>(names::kReminderDate)->text(), "October 15, 2026");
-  EXPECT_EQ(panel->findChild<QLabel*>(names::kReminderClock)->text(), "9:05 AM");
-  EXPECT_EQ(panel->findChild<QLabel*>(names::kReminderNotice)->text(),
+  EXPECT_EQ(testing_support::findControl<QLabel>(*panel, names::kReminderDate)->text(), "October 15, 2026");
+  EXPECT_EQ(testing_support::findControl<QLabel>(*panel, names::kReminderClock)->text(), "9:05 AM");
+  EXPECT_EQ(testing_support::findControl<QLabel>(*panel, names::kReminderNotice)->text(),
             "Today you have an appointment or activity listed in The Daily Planner.");
 
   services.clock.minute = 6;
   reminder.showTime();
-  EXPECT_EQ(panel->findChild<QLabel*>(names::kReminderClock)->text(), "9:06 AM");
+  EXPECT_EQ(testing_support::findControl<QLabel>(*panel, names::kReminderClock)->text(), "9:06 AM");
 
-  QTest::mouseClick(panel->findChild<QPushButton*>(names::kReminderView), Qt::LeftButton);
+  QTest::mouseClick(testing_support::findControl<QPushButton>(*panel, names::kReminderView), Qt::LeftButton);
   EXPECT_EQ(plannerOpened, 1);
   EXPECT_FALSE(panel->isVisible());
   reminder.runCheck();  // the start-up sequence after a change of display mode
@@ -461,25 +455,18 @@ TEST_F(ReminderPanelTest, CloseHidesThePanel) {
   mainWindow.show();
   reminder.runCheck();
   ASSERT_TRUE(panel->isVisible());
-  QTest::mouseClick(panel->findChild<QPushButton*>(names::kReminderClose), Qt::LeftButton);
+  QTest::mouseClick(testing_support::findControl<QPushButton>(*panel, names::kReminderClose), Qt::LeftButton);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(plannerOpened, 0);
 }
 
-TEST(PlannerLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
-  TempDataDir dir;
-  FakeServices services;
-  core::ProgramState state;
-  QWidget mainWindow;
-  shell::WindowContext context{services, state, &mainWindow};
-  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    useModalWindow<planner::PlannerWindow>(
-        [&] { planner::openPlannerWindow(context); },
-        [&](planner::PlannerWindow& w) {
-          clickControl(w, names::kExitButton);
-        });
-  });
-}
+INSTANTIATE_TEST_SUITE_P(Planner, ActivityWindowOpening,
+                         ::testing::Values(testing_support::WindowOpener{.name = "Planner",
+                                                                         .open = planner::openPlannerWindow,
+                                                                         .windowName = names::kWindow,
+                                                                         .exitButton = names::kExitButton,
+                                                                         .title = "The Daily Planner"}),
+                         testing_support::openerName);
 
 }  // namespace
 

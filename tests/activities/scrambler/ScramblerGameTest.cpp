@@ -12,6 +12,7 @@
 #include "ScramblerWordFiles.h"
 #include "TempDataDir.h"
 #include "ScramblerTimeline.h"
+#include "SeededRandom.h"
 #include "activities/scrambler/ScramblerGame.h"
 #include "core/OpenDataFile.h"
 
@@ -59,10 +60,7 @@ class ScramblerGameTest : public ::testing::Test {
 
   // A fair, repeatable stream for games whose words do not matter.
   void startAnyWord() {
-    for (int i = 0; i < 200; ++i) {
-      seed_ = seed_ * 1103515245u + 12345u;
-      services.randomValues.push_back(((seed_ >> 8) & 0xFFFF) / 65536.0);
-    }
+    for (int i = 0; i < 200; ++i) services.randomValues.push_back(anyWords_());
     game.start();
   }
 
@@ -92,7 +90,7 @@ class ScramblerGameTest : public ::testing::Test {
   FakeServices services;
   core::ProgramState state;
   ScramblerGame game{services, state};
-  unsigned seed_ = 7;
+  testing_support::SeededRandom<> anyWords_{7};
 };
 
 TEST_F(ScramblerGameTest, OpenShowsTheStartingScreen) {

@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "ActivityWindowOpening.h"
 #include "FakeServices.h"
 #include "ModalWindow.h"
 #include "ScramblerWordFiles.h"
 #include "TempDataDir.h"
-#include "WindowLifetime.h"
 #include "WidgetLookup.h"
 #include "activities/scrambler/AttemptBox.h"
 #include "activities/scrambler/ScramblerControlNames.h"
@@ -34,12 +34,13 @@
 using namespace scrambler;
 using core::Answer;
 using shell::Panel3D;
+using testing_support::ActivityWindowFailedOpen;
+using testing_support::ActivityWindowOpening;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
 using testing_support::findMenuItem;
 using shell::arrayName;
 using testing_support::clickControl;
-using testing_support::useModalWindow;
 
 namespace {
 
@@ -71,23 +72,9 @@ class ScramblerWindowTest : public ::testing::Test {
   }
   static Panel3D* panel(QWidget& w, const QString& name) { return child<Panel3D>(w, name); }
   static AttemptBox* box(QWidget& w, const QString& name) { return child<AttemptBox>(w, name); }
-  static QAction* menuItem(QMenu& menu, const QString& caption) {
-    for (QAction* a : menu.findChildren<QAction*>()) {
-      if (a->text() == caption) return a;
-    }
-    for (QMenu* sub : menu.findChildren<QMenu*>()) {
-      if (sub->title() == caption) return sub->menuAction();
-    }
-    return nullptr;
-  }
+  static QAction* menuItem(QMenu& menu, const QString& caption) { return findMenuItem(menu, caption); }
   static QAction* subItem(QMenu& menu, const QString& title, const QString& caption) {
-    for (QMenu* sub : menu.findChildren<QMenu*>()) {
-      if (sub->title() != title) continue;
-      for (QAction* a : sub->actions()) {
-        if (a->text() == caption) return a;
-      }
-    }
-    return nullptr;
+    return testing_support::findSubmenuItem(menu, title, caption);
   }
   static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
 
@@ -176,17 +163,6 @@ TEST_F(ScramblerWindowTest, ClosingDuringThePointerSlideWaitsForItsEnd) {
   EXPECT_TRUE(visibleWhileSliding);
   EXPECT_FALSE(w->isVisible()) << "then the close request was carried out";
   EXPECT_FALSE(w->countdownTimer().isActive());
-}
-
-TEST_F(ScramblerWindowTest, MissingWordFileShowsTheLoadingErrorAndNeverOpens) {
-  std::filesystem::remove(dir.path() / kWordFileName);
-  openWordScrambler(context);  // returns at once: nothing to play
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].title, "Loading Error");
-
-  ScramblerWindow w(context);
-  EXPECT_FALSE(w.opened()) << "a window that cannot play is never shown";
-  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
 }
 
 TEST_F(ScramblerWindowTest, PanelColorIsReadChangedAndSavedOnClose) {
@@ -329,7 +305,7 @@ TEST_F(ScramblerWindowTest, HelpMenuOpensTheInstructionsAndFocusReturnsToStart) 
   QTimer::singleShot(0, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     seen = modal ? modal->objectName() : QString();
-    if (modal) QTest::mouseClick(modal->findChild<QPushButton*>(names::kInstructionsOk), Qt::LeftButton);
+    if (modal) testing_support::clickControl(*modal, names::kInstructionsOk);
   });
   findMenuItem(*w, "&Help")->trigger();
   EXPECT_EQ(seen, names::kInstructionsWindow);
@@ -355,15 +331,19 @@ TEST_F(ScramblerWindowTest, InstructionsDemonstrationFollowsItsOptions) {
   EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(ScramblerWindowTest, OpeningAndClosingLeavesNothingBehind) {
-  QWidget mainWindow;
-  context.mainWindow = &mainWindow;
-  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    useModalWindow<ScramblerWindow>([&] { openWordScrambler(context); }, [&](ScramblerWindow& w) {
-      clickControl(w, names::kStartButton);
-      clickControl(w, names::kExitButton);
-    });
-  });
-}
+const testing_support::WindowOpener kScrambler{
+    .name = "Scrambler",
+    .prepare = [](TempDataDir& dir) { dir.writeBytes(kWordFileName, scrambler_test::wordFileText(kLevels)); },
+    .open = openWordScrambler,
+    .windowName = names::kWindow,
+    .exitButton = names::kExitButton,
+    .title = "Word Scrambler Activity",
+    .play = [](QWidget& w, FakeServices&) { clickControl(w, names::kStartButton); },
+    .removeContent = [](TempDataDir& dir) { std::filesystem::remove(dir.path() / kWordFileName); },
+    .make = [](shell::WindowContext& context) -> std::unique_ptr<shell::ActivityWindow> {
+      return std::make_unique<ScramblerWindow>(context);
+    }};
+INSTANTIATE_TEST_SUITE_P(Scrambler, ActivityWindowOpening, ::testing::Values(kScrambler), testing_support::openerName);
+INSTANTIATE_TEST_SUITE_P(Scrambler, ActivityWindowFailedOpen, ::testing::Values(kScrambler), testing_support::openerName);
 
 }  // namespace

@@ -27,10 +27,11 @@
 #include <map>
 #include <memory>
 
+#include "ActivityWindowOpening.h"
 #include "FakeServices.h"
 #include "ModalWindow.h"
 #include "TempDataDir.h"
-#include "WindowLifetime.h"
+#include "WidgetLookup.h"
 #include "activities/thoughts/ThoughtList.h"
 #include "activities/thoughts/ThoughtsControlNames.h"
 #include "activities/thoughts/ThoughtsWindow.h"
@@ -42,11 +43,12 @@
 
 using core::Answer;
 using shell::Panel3D;
+using testing_support::ActivityWindowFailedOpen;
+using testing_support::ActivityWindowOpening;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
 using testing_support::clickControl;
 using testing_support::randomPicking;
-using testing_support::useModalWindow;
 using thoughts::ThoughtsKind;
 using thoughts::ThoughtsWindow;
 
@@ -89,24 +91,15 @@ class ThoughtsWindowTest : public ::testing::Test {
 
   template <typename T = QWidget>
   T* child(const QString& name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
+    return testing_support::findControl<T>(*window, name);
   }
   Panel3D* panel(const QString& name) { return child<Panel3D>(name); }
   QPushButton* button(const char* name) { return child<QPushButton>(name); }
   QLabel* thoughtLabel() { return child<QLabel>(names::kThoughtLabel); }
   QAction* menuItem(const QString& caption) {
-    for (QAction* a : window->findChildren<QAction*>())
-      if (a->text() == caption) return a;
-    ADD_FAILURE() << "no menu item " << caption.toStdString();
-    return nullptr;
+    return testing_support::findMenuItem(*window, caption);
   }
-  QAction* popupItem(const QString& caption) {
-    for (QAction* a : window->popupMenu()->actions())
-      if (a->text() == caption) return a;
-    return nullptr;
-  }
+  QAction* popupItem(const QString& caption) { return testing_support::findShownMenuItem(*window->popupMenu(), caption); }
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   void clickStart(int index, int count) {
     services.randomValues.push_back(randomPicking(index, count));
@@ -126,7 +119,7 @@ class ThoughtsWindowTest : public ::testing::Test {
 TEST_F(ThoughtsWindowTest, GeneralShowsADrawnThoughtCentredInTheDisplayPanel) {
   open(ThoughtsKind::General, kGeneralFile);
   ASSERT_TRUE(window->opened());
-  EXPECT_EQ(window->objectName(), "Form10");
+  EXPECT_EQ(window->objectName(), names::kWindow);
   EXPECT_EQ(window->windowTitle(), "General Thoughts");
   EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
   EXPECT_EQ(button(names::kStartButton)->text(), "&Start");
@@ -274,16 +267,6 @@ TEST_F(ThoughtsWindowTest, TheCloseBoxLeavesWithoutAskingOrSaving) {
   EXPECT_EQ(core::readSettingText(core::SettingRole::GeneralThoughtsPanelColor), "");
 }
 
-TEST_F(ThoughtsWindowTest, AMissingThoughtFileKeepsTheWindowClosed) {
-  state.thoughtsKind = ThoughtsKind::General;
-  services.setPointer(core::Pointer::Busy);
-  window = std::make_unique<ThoughtsWindow>(context);
-  EXPECT_FALSE(window->opened());
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].title, "Loading Error");
-  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
-}
-
 // ---- printing ----
 
 // The words of a PDF with their boxes, as pdftotext -bbox gives them.
@@ -324,7 +307,7 @@ TEST_F(ThoughtsWindowTest, PrintGoesThroughThePrintOptionsWindowAndCentresEachLi
   QString printWindow;
   whenDialogOpens([&printWindow](QWidget* dialog) {
     printWindow = dialog->objectName();
-    QTest::mouseClick(dialog->findChild<QPushButton*>(shell::names::kPrintButton), Qt::LeftButton);
+    testing_support::clickControl(*dialog, shell::names::kPrintButton);
   });
   click(button(names::kPrintButton));
   EXPECT_EQ(printWindow, shell::names::kPrintOptionsWindow);
@@ -421,7 +404,7 @@ TEST_F(ThoughtsWindowTest, HelpOpensTheInstructionsWhoseSamplesOnlyMoveTheFocus)
   services.currentPointer = core::Pointer::Normal;
   services.events.clear();
   whenDialogOpens([&](QWidget* dialog) {
-    EXPECT_EQ(dialog->objectName(), "Form22");
+    EXPECT_EQ(dialog->objectName(), names::kInstructionsWindow);
     EXPECT_EQ(dialog->windowTitle(), "Thoughts (General and Humorous)  Instructions");
     auto* purpose = dialog->findChild<shell::AccessKeyTextBox*>(names::kPurposeText);
     ASSERT_NE(purpose, nullptr);
@@ -448,29 +431,38 @@ TEST_F(ThoughtsWindowTest, HelpOpensTheInstructionsWhoseSamplesOnlyMoveTheFocus)
   EXPECT_TRUE(window->isVisible());
 }
 
-TEST(ThoughtsOpenerTest, OpensModallyAndLeavesNothingBehindWhenExitIsClicked) {
-  TempDataDir dir;
-  dir.writeBytes("Thought1.Fil", kGeneralFile);
-  dir.writeBytes("Thought2.Fil", kHumorousFile);
-  FakeServices services;
-  core::ProgramState state;
-  QWidget mainWindow;
-  shell::WindowContext context{services, state, &mainWindow};
-  for (ThoughtsKind kind : {ThoughtsKind::General, ThoughtsKind::Humorous}) {
-    state.thoughtsKind = kind;
-    QStringList titles;
-    testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-      useModalWindow<ThoughtsWindow>([&] { thoughts::openThoughtsWindow(context); }, [&](ThoughtsWindow& w) {
-        titles << w.windowTitle();
-        clickControl(w, names::kStartButton);
-        clickControl(w, names::kExitButton);
-      });
-    });
-    ASSERT_FALSE(titles.isEmpty());
-    EXPECT_EQ(titles.count(titles.front()), titles.size());
-    EXPECT_EQ(titles.front(), kind == ThoughtsKind::General ? "General Thoughts" : "Humorous Thoughts");
-  }
+// Each kind of thoughts through its launcher row.
+testing_support::WindowOpener thoughtsOpener(ThoughtsKind kind) {
+  const bool general = kind == ThoughtsKind::General;
+  const char* file = general ? "Thought1.Fil" : "Thought2.Fil";
+  return {.name = general ? "General" : "Humorous",
+          .prepare =
+              [](TempDataDir& dir) {
+                dir.writeBytes("Thought1.Fil", kGeneralFile);
+                dir.writeBytes("Thought2.Fil", kHumorousFile);
+              },
+          .open =
+              [kind](shell::WindowContext& context) {
+                context.state.thoughtsKind = kind;
+                thoughts::openThoughtsWindow(context);
+              },
+          .windowName = names::kWindow,
+          .exitButton = names::kExitButton,
+          .title = general ? "General Thoughts" : "Humorous Thoughts",
+          .play = [](QWidget& w, FakeServices&) { clickControl(w, names::kStartButton); },
+          .removeContent = [file](TempDataDir& dir) { std::filesystem::remove(dir.path() / file); },
+          .make = [kind](shell::WindowContext& context) -> std::unique_ptr<shell::ActivityWindow> {
+            context.state.thoughtsKind = kind;
+            return std::make_unique<ThoughtsWindow>(context);
+          }};
 }
+
+INSTANTIATE_TEST_SUITE_P(Thoughts, ActivityWindowOpening,
+                         ::testing::Values(thoughtsOpener(ThoughtsKind::General), thoughtsOpener(ThoughtsKind::Humorous)),
+                         testing_support::openerName);
+INSTANTIATE_TEST_SUITE_P(Thoughts, ActivityWindowFailedOpen,
+                         ::testing::Values(thoughtsOpener(ThoughtsKind::General), thoughtsOpener(ThoughtsKind::Humorous)),
+                         testing_support::openerName);
 
 // ---- the shipped thoughts on the display panel ----
 
@@ -516,7 +508,7 @@ TEST_F(ThoughtsWindowTest, NoTwoAccessKeysOfTheMenuBarAndTheButtonsClash) {
       EXPECT_FALSE(owners.count(key)) << caption.toStdString() << " and " << owners[key].toStdString();
       owners[key] = caption;
     };
-    for (QAction* item : window->findChild<QMenuBar*>()->actions()) take(item->text());
+    for (QAction* item : testing_support::findControl<QMenuBar>(*window)->actions()) take(item->text());
     for (QPushButton* b : window->findChildren<QPushButton*>()) {
       if (b->isVisible()) take(b->text());
     }
@@ -536,7 +528,7 @@ TEST_F(ThoughtsWindowTest, AThoughtTooLargeForThePanelStaysInsideIt) {
   for (int i = 1; i <= 12; ++i) lines += "Line " + std::to_string(i) + " of a very long thought that goes on and on*";
   open(ThoughtsKind::General, "\"" + lines + "The end.\"\r\n");
   clickStart(1, 1);
-  auto* thought = window->findChild<QLabel*>(names::kThoughtLabel);
+  auto* thought = thoughtLabel();
   QWidget* display = panel(names::kDisplayPanel);
   ASSERT_TRUE(thought->isVisible());
   const QRect inside = display->rect().adjusted(3, 3, -3, -3);  // within the bevel

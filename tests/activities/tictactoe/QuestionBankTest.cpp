@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
 #include "FakeServices.h"
 #include "QuestionFiles.h"
+#include "SeededRandom.h"
 #include "TempDataDir.h"
 #include "activities/tictactoe/QuestionBank.h"
 #include "core/OpenDataFile.h"
@@ -25,16 +25,7 @@ using tictactoe_test::questionFileText;
 
 namespace {
 
-// A random source from a fixed seed: std::mt19937's output is the same on
-// every platform, so a draw made from it can be pinned.
-class SeededServices : public FakeServices {
- public:
-  explicit SeededServices(unsigned seed) : generator_(seed) {}
-  double random() override { return generator_() / 4294967296.0; }
-
- private:
-  std::mt19937 generator_;
-};
+using testing_support::SeededServices;
 
 constexpr LevelRoom kRoom = {5, 5, 5, 5};
 

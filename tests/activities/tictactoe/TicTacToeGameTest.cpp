@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 
 #include "FakeServices.h"
 #include "QuestionFiles.h"
+#include "SeededRandom.h"
 #include "TempDataDir.h"
 #include "activities/tictactoe/TicTacToeGame.h"
 #include "core/SettingsStore.h"
@@ -186,11 +186,7 @@ TEST(SquareNamesTest, NoNameStandsOnMoreThanTwoSquares) {
   // A stuck random source still ends.
   EXPECT_EQ(drawSquareNames(9, services), (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 5}));
 
-  class Seeded : public FakeServices {
-   public:
-    double random() override { return generator() / 4294967296.0; }
-    std::mt19937 generator{42};
-  } seeded;
+  testing_support::SeededServices seeded(42);
   std::map<int, int> seen;
   for (int round = 0; round < 200; ++round) {
     std::map<int, int> uses;

@@ -13,11 +13,12 @@
 #include <QTimer>
 #include <memory>
 
+#include "ActivityWindowOpening.h"
 #include "FakeServices.h"
 #include "ModalWindow.h"
 #include "QuestionFiles.h"
 #include "TempDataDir.h"
-#include "WindowLifetime.h"
+#include "WidgetLookup.h"
 #include "activities/tictactoe/TicTacToeControlNames.h"
 #include "activities/tictactoe/TicTacToeWindow.h"
 #include "core/SettingsStore.h"
@@ -27,11 +28,12 @@
 
 using core::Answer;
 using shell::Panel3D;
+using testing_support::ActivityWindowFailedOpen;
+using testing_support::ActivityWindowOpening;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
 using testing_support::clickControl;
 using testing_support::randomPicking;
-using testing_support::useModalWindow;
 using tictactoe::TicTacToeWindow;
 
 namespace {
@@ -67,9 +69,7 @@ class TicTacToeWindowTest : public ::testing::Test {
 
   template <typename T = QWidget>
   T* child(const QString& name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
+    return testing_support::findControl<T>(*window, name);
   }
   Panel3D* panel(const QString& name) { return child<Panel3D>(name); }
   Panel3D* square(int i) { return panel(shell::arrayName(names::kSquare, i)); }
@@ -77,10 +77,7 @@ class TicTacToeWindowTest : public ::testing::Test {
   QPushButton* button(const QString& name) { return child<QPushButton>(name); }
   QRadioButton* option(const char* name, int i) { return child<QRadioButton>(shell::arrayName(name, i)); }
   QAction* menuItem(const QString& caption) {
-    for (QAction* a : window->findChildren<QAction*>())
-      if (a->text() == caption) return a;
-    ADD_FAILURE() << "no menu item " << caption.toStdString();
-    return nullptr;
+    return testing_support::findMenuItem(*window, caption);
   }
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   // An option button answers a click on its circle or caption.
@@ -341,15 +338,6 @@ TEST_F(TicTacToeWindowTest, EveryShippedAnswerFitsTheRevealPanel) {
   EXPECT_EQ(answers, 60 + 59 + 59 + 60 + 37 + 37 + 37 + 38 + 44 + 65 + 45 + 49 + 51 + 51 + 54 + 52);
 }
 
-TEST_F(TicTacToeWindowTest, AMissingQuestionFileKeepsTheWindowFromOpening) {
-  std::filesystem::remove(dir.path() / "DCTXT2.Fil");
-  services.messages.clear();
-  open();
-  EXPECT_FALSE(window->opened());
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].title, "Loading Error");
-}
-
 TEST_F(TicTacToeWindowTest, HelpOpensPage9AndSoundKeepsThePickedFlag) {
   state.incorrectPreviewPicked = true;
   menuItem("&Help")->trigger();
@@ -398,34 +386,23 @@ TEST_F(TicTacToeWindowTest, RightButtonReleaseOverASquarePopsUpTheOptionsMenu) {
   window->optionsMenu()->hide();
 }
 
-TEST(TicTacToeOpenerTest, OpensModallyAndReturnsWhenExitIsClicked) {
-  TempDataDir dir;
-  tictactoe_test::writeNumberedFiles(dir);
-  FakeServices services;
-  core::ProgramState state;
-  shell::WindowContext context{services, state, nullptr};
-  const bool sawWindow = useModalWindow<TicTacToeWindow>(
-      [&] { tictactoe::openTicTacToeWindow(context); },
-      [&](TicTacToeWindow& w) {
-        clickControl(w, names::kExitButton);
-      });
-  EXPECT_TRUE(sawWindow);
-}
-
-TEST(TicTacToeLifetimeTest, OpeningAndClosingLeavesNothingBehind) {
-  TempDataDir dir;
-  tictactoe_test::writeNumberedFiles(dir);
-  FakeServices services;
-  core::ProgramState state;
-  QWidget mainWindow;
-  shell::WindowContext context{services, state, &mainWindow};
-  testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-    useModalWindow<TicTacToeWindow>([&] { tictactoe::openTicTacToeWindow(context); }, [&](TicTacToeWindow& w) {
-      clickControl(w, names::kStartButton);
-      clickControl(w, shell::arrayName(names::kSquare, 4));
-      clickControl(w, names::kExitButton);
-    });
-  });
-}
+const testing_support::WindowOpener kTicTacToe{
+    .name = "TicTacToe",
+    .prepare = [](TempDataDir& dir) { tictactoe_test::writeNumberedFiles(dir); },
+    .open = tictactoe::openTicTacToeWindow,
+    .windowName = names::kWindow,
+    .exitButton = names::kExitButton,
+    .title = "Tic-Tac-Toe",
+    .play =
+        [](QWidget& w, FakeServices&) {
+          clickControl(w, names::kStartButton);
+          clickControl(w, shell::arrayName(names::kSquare, 4));
+        },
+    .removeContent = [](TempDataDir& dir) { std::filesystem::remove(dir.path() / "DCTXT2.Fil"); },
+    .make = [](shell::WindowContext& context) -> std::unique_ptr<shell::ActivityWindow> {
+      return std::make_unique<TicTacToeWindow>(context);
+    }};
+INSTANTIATE_TEST_SUITE_P(TicTacToe, ActivityWindowOpening, ::testing::Values(kTicTacToe), testing_support::openerName);
+INSTANTIATE_TEST_SUITE_P(TicTacToe, ActivityWindowFailedOpen, ::testing::Values(kTicTacToe), testing_support::openerName);
 
 }  // namespace
