@@ -150,7 +150,7 @@ void CrosswordGame::setLevel(Level level) {
 
 void CrosswordGame::startGame() {
   operation([this] {
-    if (!view_.startEnabled || phase_ != Phase::Idle) return;
+    if (!offers(Command::Start)) return;
     startNow();
   });
 }
@@ -314,8 +314,8 @@ void CrosswordGame::setHelps(bool up) {
 }
 
 void CrosswordGame::pressWordHelpButton() {
-  if (!view_.wordHelpButtonEnabled) return;
-  if (view_.wordHelpInPlay) {
+  if (!offers(Command::WordHelpButton)) return;
+  if (offers(Command::WordHelpInPlay)) {
     operation([this] { wordHelpNow(); });
   } else {
     openOptionPanel(OptionPanelSource::WordHelpButton);
@@ -490,7 +490,7 @@ void CrosswordGame::writeWord(Direction direction, int position, const std::u32s
 
 void CrosswordGame::check() {
   operation([this] {
-    if (phase_ != Phase::Playing || !view_.checkEnabled) return;
+    if (!offers(Command::Check)) return;
     checkNow();
   });
 }
@@ -608,7 +608,7 @@ void CrosswordGame::removeResults() {
 
 void CrosswordGame::wordHelp() {
   operation([this] {
-    if (!view_.wordHelpItemEnabled) return;
+    if (!offers(Command::WordHelpItem)) return;
     wordHelpNow();
   });
 }
@@ -639,7 +639,7 @@ void CrosswordGame::wordHelpNow() {
 
 void CrosswordGame::viewPuzzleWords() {
   operation([this] {
-    if (phase_ != Phase::Playing || !view_.viewWordsItemEnabled) return;
+    if (!offers(Command::ViewWords)) return;
     const bool solved = checkNow();
     viewingWords_ = true;
     if (solved) return;
@@ -717,7 +717,7 @@ void CrosswordGame::notStartedPrompt() {
   } else if (phase_ == Phase::Choosing) {
     view_.acrossSelected = view_.downSelected = -1;
     requestFocus(view_.focus, FocusTarget::UsePuzzle);
-  } else if (view_.startEnabled) {
+  } else if (offers(Command::Start)) {
     requestFocus(view_.focus, FocusTarget::StartButton);
   }
 }
@@ -751,11 +751,11 @@ constexpr core::CommandFlag<Command, CrosswordView> kCommandFlags[] = {
 
 }  // namespace
 
-void CrosswordGame::showCommands() {
-  core::showCommands(
-      view_, commandsFor(phase_, view_.optionPanelVisible, panelFromWordHelpButton_, view_.startedOnce, wordHelpOffered_),
-      kCommandFlags);
+Commands CrosswordGame::offered() const {
+  return commandsFor(phase_, view_.optionPanelVisible, panelFromWordHelpButton_, view_.startedOnce, wordHelpOffered_);
 }
+
+void CrosswordGame::showCommands() { core::showCommands(view_, offered(), kCommandFlags); }
 
 Commands commandsFor(Phase phase, bool optionPanelOpen, bool panelFromWordHelpButton, bool startedOnce,
                      bool wordHelpOffered) {

@@ -133,6 +133,8 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   void focusList(Direction direction);
   void setWordHelpEnabled(bool enabled);
   // Enables the commands the phase offers.
+  Commands offered() const;
+  bool offers(Command command) const { return offered().offers(command); }
   void showCommands();
 
   const ClueEntry* clueAt(Selection selection) const;
