@@ -45,8 +45,59 @@ bool BirthyearGame::open() {
       core::readSettingTexts({core::SettingRole::BirthyearPanelColor, core::SettingRole::BirthyearTextColor});
   view_.panelColor = core::panelColorFromText(colors[0], core::kLightGrey, services_.buttonFaceColor());
   view_.textColor = core::parseColorNumber(colors[1]).value_or(core::kBlack);
+  showCommands();
   publish();
   return true;
+}
+
+Commands commandsFor(Phase phase, bool chartShown, bool edited) {
+  switch (phase) {
+    case Phase::Browsing:
+      return Commands{Command::Exit}.with(Command::InputEdit, !chartShown);
+    case Phase::ChoosingSide:
+      return Commands{Command::SeriousSide, Command::LighterSide}.with(Command::Save, edited);
+    case Phase::EditingSerious:
+      return Commands{Command::LighterSide}.with(Command::Save, edited);
+    case Phase::EditingLighter:
+      return Commands{Command::SeriousSide}.with(Command::Save, edited);
+  }
+  return {};
+}
+
+Phase BirthyearGame::phase() const {
+  if (!view_.editing) return Phase::Browsing;
+  switch (view_.editSide) {
+    case EditSide::None: return Phase::ChoosingSide;
+    case EditSide::Serious: return Phase::EditingSerious;
+    case EditSide::Lighter: return Phase::EditingLighter;
+  }
+  return Phase::ChoosingSide;
+}
+
+namespace {
+
+constexpr core::CommandFlag<Command, BirthyearView> kCommandFlags[] = {
+    {Command::InputEdit, &BirthyearView::inputEditOffered},
+    {Command::Exit, &BirthyearView::exitOffered},
+    {Command::SeriousSide, &BirthyearView::seriousSideEnabled},
+    {Command::LighterSide, &BirthyearView::lighterSideEnabled},
+    {Command::Save, &BirthyearView::saveEnabled},
+};
+
+}  // namespace
+
+bool BirthyearGame::offers(Command command) const {
+  return commandsFor(phase(), view_.chartShown, edited_).offers(command);
+}
+
+void BirthyearGame::showCommands() {
+  core::showCommands(view_, commandsFor(phase(), view_.chartShown, edited_), kCommandFlags);
+}
+
+void BirthyearGame::markEdited() {
+  view_.unsavedEdits = true;
+  edited_ = true;
+  showCommands();
 }
 
 std::string BirthyearGame::saveQuestion() const {
@@ -98,6 +149,7 @@ void BirthyearGame::chooseYearNow() {
 void BirthyearGame::readYear(int year) {
   services_.setPointer(core::Pointer::Busy);
   view_.chartShown = false;
+  showCommands();
   view_.loadedYear = year;
   view_.yearBoxText = std::to_string(year);
   const YearNotes notes = readYearNotes(year);
@@ -113,7 +165,7 @@ void BirthyearGame::readYear(int year) {
 
 void BirthyearGame::startEditing() {
   operation([this] {
-    if (!view_.inputEditEnabled()) return;
+    if (!offers(Command::InputEdit)) return;
     const auto year = yearFromText(view_.yearBoxText);
     if (!year) {
       say(core::MessageIcon::Information, kInputTitle, "First Select Year for Input or Editing!");
@@ -130,11 +182,10 @@ void BirthyearGame::startEditing() {
     view_.editorCursor = 0;
     view_.editSide = EditSide::None;
     view_.unsavedEdits = false;
-    view_.saveEnabled = false;
-    view_.seriousSideEnabled = true;
-    view_.lighterSideEnabled = true;
+    edited_ = false;
     view_.inputPanelTop = kInputPanelMiddleTop;
     view_.editing = true;
+    showCommands();
     requestFocus(view_.focus, FocusTarget::CloseButton);
   });
 }
@@ -153,11 +204,10 @@ void BirthyearGame::chooseLighterSide() {
 
 void BirthyearGame::chooseSide(EditSide side) {
   const bool serious = side == EditSide::Serious;
-  if (!view_.editing || !(serious ? view_.seriousSideEnabled : view_.lighterSideEnabled)) return;
+  if (!offers(serious ? Command::SeriousSide : Command::LighterSide)) return;
   view_.inputPanelTop = serious ? kInputPanelOverLighterTop : kInputPanelOverSeriousTop;
-  view_.seriousSideEnabled = !serious;
-  view_.lighterSideEnabled = serious;
   view_.editSide = side;
+  showCommands();
   view_.editorText = withCrLfBreaks(sideText(side));
   view_.editorCursor = noteLength(view_.editorText);
   view_.inputSide = serious ? kSeriousSideName : kLighterSideName;
@@ -186,10 +236,7 @@ bool BirthyearGame::keyInTextBox(bool changesText) {
       refuseNoSide();
       return;
     }
-    if (changesText) {
-      view_.unsavedEdits = true;
-      view_.saveEnabled = true;
-    }
+    if (changesText) markEdited();
     goesOn = true;
   });
   return goesOn;
@@ -207,8 +254,7 @@ void BirthyearGame::editText(const std::string& text) {
     view_.editorText = std::move(fitted.text);
     view_.editorCursor = fitted.cursor;
     if (fitted.changed) {
-      view_.unsavedEdits = true;
-      view_.saveEnabled = true;
+      markEdited();
       sideText(view_.editSide) = view_.editorText;
     }
     showLength();
@@ -232,7 +278,7 @@ bool BirthyearGame::saveNow() {
 
 void BirthyearGame::save() {
   operation([this] {
-    if (view_.editing && view_.saveEnabled) saveNow();
+    if (offers(Command::Save)) saveNow();
   });
 }
 
@@ -257,6 +303,7 @@ void BirthyearGame::endEditing() {
   view_.editing = false;
   view_.editSide = EditSide::None;
   view_.unsavedEdits = false;
+  showCommands();
 }
 
 void BirthyearGame::closeEditing() {
@@ -267,13 +314,10 @@ void BirthyearGame::closeEditing() {
 
 void BirthyearGame::toggleChart() {
   operation([this] {
-    if (view_.chartShown) {
-      view_.chartShown = false;
-      return;
-    }
     // After a Cancel the chart opens over the still open input panel.
-    if (view_.editing) closeEditingNow();
-    view_.chartShown = true;
+    if (!view_.chartShown && view_.editing) closeEditingNow();
+    view_.chartShown = !view_.chartShown;
+    showCommands();
   });
 }
 
@@ -282,6 +326,7 @@ bool BirthyearGame::escape() {
   operation([this, &handled] {
     if (view_.chartShown) {
       view_.chartShown = false;
+      showCommands();
       handled = true;
     } else if (view_.editing) {
       closeEditingNow();

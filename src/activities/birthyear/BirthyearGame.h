@@ -10,6 +10,7 @@
 #include "activities/birthyear/CostChart.h"
 #include "core/ActivityGame.h"
 #include "core/PanelColorPrompt.h"
+#include "core/PhaseCommands.h"
 #include "core/Services.h"
 
 namespace birthyear {
@@ -17,6 +18,20 @@ namespace birthyear {
 // The year a year-box text stands for: digits only (blanks around them
 // allowed), from 1900 to 2025.
 std::optional<int> yearFromText(const std::string& text);
+
+// Browsing: no input panel; ChoosingSide: the input panel is open and no
+// side chosen yet; EditingSerious / EditingLighter: that side's note is in
+// the text box.
+enum class Phase { Browsing, ChoosingSide, EditingSerious, EditingLighter };
+
+// What a phase can offer: Input/Edit and Exit beside the notes, the two
+// side buttons and Save on the input panel (each with its menu item).
+enum class Command { InputEdit, Exit, SeriousSide, LighterSide, Save };
+using Commands = core::CommandSet<Command>;
+
+// The cost chart over the notes keeps Input/Edit away; Save comes with the
+// first change made since the input panel opened and stays.
+Commands commandsFor(Phase phase, bool chartShown, bool edited);
 
 class BirthyearGame : public core::ActivityGame<BirthyearView> {
  public:
@@ -77,10 +92,16 @@ class BirthyearGame : public core::ActivityGame<BirthyearView> {
   void showLength();
   std::string& sideText(EditSide side);
   std::string saveQuestion() const;
+  Phase phase() const;
+  bool offers(Command command) const;
+  void showCommands();
+  void markEdited();
 
   CurrencyFormat currency_;
   CellRoom room_;
   core::PanelColorPrompt colorPrompt_;
+  // A change was made to the notes since the input panel opened.
+  bool edited_ = false;
 };
 
 }  // namespace birthyear

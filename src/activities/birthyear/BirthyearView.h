@@ -69,9 +69,14 @@ struct BirthyearView {
 
   core::FocusRequest<FocusTarget> focus;
 
+  // Input/Edit (button and menu item) and Exit (button and menu item), as
+  // the game offers them.
+  bool inputEditOffered = true;
+  bool exitOffered = true;
+
   // What follows from the above.
-  bool inputEditEnabled() const { return !editing && !chartShown; }
-  bool exitEnabled() const { return !editing; }
+  bool inputEditEnabled() const { return inputEditOffered; }
+  bool exitEnabled() const { return exitOffered; }
   // The year box and the chart button leave the tab order while editing.
   bool inTabOrder() const { return !editing; }
   const char* chartCaption() const { return chartShown ? "&Close Cost Chart" : "&Five Year Cost Chart"; }

@@ -100,6 +100,7 @@ void CrosswordGame::resetAll() {
   selected_ = highlight_ = Selection{};
   entry_.clear();
   helpsLeft_ = 0;
+  wordHelpOffered_ = false;
   correct_ = wrong_ = blank_ = 0;
   acrossBlank_.clear();
   downBlank_.clear();
@@ -149,7 +150,7 @@ void CrosswordGame::setLevel(Level level) {
 
 void CrosswordGame::startGame() {
   operation([this] {
-    if (!view_.startEnabled || phase_ != Phase::Idle) return;
+    if (!offers(Command::Start)) return;
     startNow();
   });
 }
@@ -234,6 +235,7 @@ void CrosswordGame::usePuzzle() {
   operation([this] {
     if (phase_ != Phase::Choosing || view_.optionPanelVisible) return;
     helpsLeft_ = view_.helpsSetting;
+    wordHelpOffered_ = helpsLeft_ > 0;
     phase_ = Phase::Playing;
     showCommands();
     view_.choicePanelVisible = false;
@@ -312,8 +314,8 @@ void CrosswordGame::setHelps(bool up) {
 }
 
 void CrosswordGame::pressWordHelpButton() {
-  if (!view_.wordHelpButtonEnabled) return;
-  if (view_.wordHelpInPlay) {
+  if (!offers(Command::WordHelpButton)) return;
+  if (offers(Command::WordHelpInPlay)) {
     operation([this] { wordHelpNow(); });
   } else {
     openOptionPanel(OptionPanelSource::WordHelpButton);
@@ -488,7 +490,7 @@ void CrosswordGame::writeWord(Direction direction, int position, const std::u32s
 
 void CrosswordGame::check() {
   operation([this] {
-    if (phase_ != Phase::Playing || !view_.checkEnabled) return;
+    if (!offers(Command::Check)) return;
     checkNow();
   });
 }
@@ -606,7 +608,7 @@ void CrosswordGame::removeResults() {
 
 void CrosswordGame::wordHelp() {
   operation([this] {
-    if (!view_.wordHelpItemEnabled) return;
+    if (!offers(Command::WordHelpItem)) return;
     wordHelpNow();
   });
 }
@@ -637,7 +639,7 @@ void CrosswordGame::wordHelpNow() {
 
 void CrosswordGame::viewPuzzleWords() {
   operation([this] {
-    if (phase_ != Phase::Playing || !view_.viewWordsItemEnabled) return;
+    if (!offers(Command::ViewWords)) return;
     const bool solved = checkNow();
     viewingWords_ = true;
     if (solved) return;
@@ -715,7 +717,7 @@ void CrosswordGame::notStartedPrompt() {
   } else if (phase_ == Phase::Choosing) {
     view_.acrossSelected = view_.downSelected = -1;
     requestFocus(view_.focus, FocusTarget::UsePuzzle);
-  } else if (view_.startEnabled) {
+  } else if (offers(Command::Start)) {
     requestFocus(view_.focus, FocusTarget::StartButton);
   }
 }
@@ -726,47 +728,54 @@ void CrosswordGame::focusList(Direction direction) {
 }
 
 void CrosswordGame::setWordHelpEnabled(bool enabled) {
-  view_.wordHelpButtonEnabled = enabled;
-  view_.wordHelpItemEnabled = enabled;
+  wordHelpOffered_ = enabled;
+  showCommands();
 }
 
-void CrosswordGame::showCommands() {
-  const PhaseCommands c =
-      commandsFor(phase_, view_.optionPanelVisible, panelFromWordHelpButton_, view_.startedOnce, helpsLeft_ > 0);
-  view_.startEnabled = c.start;
-  view_.startItemEnabled = c.startItem;
-  view_.nextItemEnabled = c.nextItem;
-  view_.checkEnabled = c.check;
-  view_.framesEnabled = c.frames;
-  view_.levelMenuEnabled = c.levelMenu;
-  view_.nextPuzzleItemEnabled = c.nextPuzzle;
-  view_.usePuzzleItemEnabled = c.usePuzzle;
-  view_.viewWordsItemEnabled = c.viewWords;
-  view_.wordHelpInPlay = c.wordHelpInPlay;
-  view_.wordHelpButtonEnabled = c.wordHelpButton;
-  view_.wordHelpItemEnabled = c.wordHelpItem;
+namespace {
+
+constexpr core::CommandFlag<Command, CrosswordView> kCommandFlags[] = {
+    {Command::Start, &CrosswordView::startEnabled},
+    {Command::StartItem, &CrosswordView::startItemEnabled},
+    {Command::NextItem, &CrosswordView::nextItemEnabled},
+    {Command::Check, &CrosswordView::checkEnabled},
+    {Command::Frames, &CrosswordView::framesEnabled},
+    {Command::LevelMenu, &CrosswordView::levelMenuEnabled},
+    {Command::NextPuzzle, &CrosswordView::nextPuzzleItemEnabled},
+    {Command::UsePuzzle, &CrosswordView::usePuzzleItemEnabled},
+    {Command::ViewWords, &CrosswordView::viewWordsItemEnabled},
+    {Command::WordHelpInPlay, &CrosswordView::wordHelpInPlay},
+    {Command::WordHelpButton, &CrosswordView::wordHelpButtonEnabled},
+    {Command::WordHelpItem, &CrosswordView::wordHelpItemEnabled},
+};
+
+}  // namespace
+
+Commands CrosswordGame::offered() const {
+  return commandsFor(phase_, view_.optionPanelVisible, panelFromWordHelpButton_, view_.startedOnce, wordHelpOffered_);
 }
 
-PhaseCommands commandsFor(Phase phase, bool optionPanelOpen, bool panelFromWordHelpButton, bool startedOnce,
-                          bool helpsLeft) {
-  PhaseCommands c;
+void CrosswordGame::showCommands() { core::showCommands(view_, offered(), kCommandFlags); }
+
+Commands commandsFor(Phase phase, bool optionPanelOpen, bool panelFromWordHelpButton, bool startedOnce,
+                     bool wordHelpOffered) {
   switch (phase) {
     case Phase::Idle:
-      // No game starts behind the option panel.
-      c.start = c.startItem = c.frames = c.levelMenu = !optionPanelOpen;
-      c.nextItem = startedOnce && !optionPanelOpen;
-      if (optionPanelOpen && panelFromWordHelpButton) c.levelMenu = true;
-      c.wordHelpButton = true;  // opens and closes the option panel
-      break;
+      // No game starts behind the option panel; opened by the Word Help
+      // button it leaves the Level menu as it was. The button itself opens
+      // and closes the panel.
+      if (optionPanelOpen) return Commands{Command::WordHelpButton}.with(Command::LevelMenu, panelFromWordHelpButton);
+      return Commands{Command::Start, Command::StartItem, Command::Frames, Command::LevelMenu, Command::WordHelpButton}
+          .with(Command::NextItem, startedOnce);
     case Phase::Choosing:
-      c.nextPuzzle = c.usePuzzle = !optionPanelOpen;
-      break;
+      if (optionPanelOpen) return {};
+      return {Command::NextPuzzle, Command::UsePuzzle};
     case Phase::Playing:
-      c.check = c.viewWords = c.wordHelpInPlay = true;
-      c.wordHelpButton = c.wordHelpItem = helpsLeft;
-      break;
+      return Commands{Command::Check, Command::ViewWords, Command::WordHelpInPlay}
+          .with(Command::WordHelpButton, wordHelpOffered)
+          .with(Command::WordHelpItem, wordHelpOffered);
   }
-  return c;
+  return {};
 }
 
 // ---- the puzzle's words ----

@@ -14,6 +14,7 @@
 #include "activities/crossword/FamilyPicker.h"
 #include "activities/crossword/PuzzlePicker.h"
 #include "core/ActivityGame.h"
+#include "core/PhaseCommands.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -27,29 +28,24 @@ struct Selection {
   bool operator==(const Selection&) const = default;
 };
 
-// What a phase offers: the buttons, menu items and frames that are enabled.
-struct PhaseCommands {
-  bool start = false;       // the Start/Next button
-  bool startItem = false;   // the Start menu item
-  bool nextItem = false;    // the Next menu item
-  bool check = false;       // the Check button and menu item
-  bool frames = false;      // the subject and level frames
-  bool levelMenu = false;
-  bool nextPuzzle = false;
-  bool usePuzzle = false;
-  bool viewWords = false;
-  bool wordHelpInPlay = false;  // Word Help rather than the Word Help option
-  bool wordHelpButton = false;
-  bool wordHelpItem = false;
-  bool operator==(const PhaseCommands&) const = default;
+// What a phase can offer: the buttons, menu items and frames that are enabled.
+enum class Command {
+  Start,           // the Start/Next button
+  StartItem,       // the Start menu item
+  NextItem,        // the Next menu item
+  Check,           // the Check button and menu item
+  Frames,          // the subject and level frames
+  LevelMenu,
+  NextPuzzle,
+  UsePuzzle,
+  ViewWords,
+  WordHelpInPlay,  // Word Help rather than the Word Help option
+  WordHelpButton,
+  WordHelpItem,
 };
+using Commands = core::CommandSet<Command>;
 
-// The Word Help option panel can lie over the idle or the choosing phase;
-// opened by the Word Help button it leaves the Level menu as it was. In play
-// Word Help is offered while helps are left; the clue lists' focus may take
-// it back later in the game.
-PhaseCommands commandsFor(Phase phase, bool optionPanelOpen, bool panelFromWordHelpButton, bool startedOnce,
-                          bool helpsLeft);
+Commands commandsFor(Phase phase, bool optionPanelOpen, bool panelFromWordHelpButton, bool startedOnce, bool helpsLeft);
 
 inline constexpr int kMaxHelpsSetting = 6;
 inline constexpr int kDefaultHelpsSetting = 3;
@@ -137,6 +133,8 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   void focusList(Direction direction);
   void setWordHelpEnabled(bool enabled);
   // Enables the commands the phase offers.
+  Commands offered() const;
+  bool offers(Command command) const { return offered().offers(command); }
   void showCommands();
 
   const ClueEntry* clueAt(Selection selection) const;
@@ -158,6 +156,7 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   Selection highlight_;
   std::u32string entry_;  // one character a cell
   int helpsLeft_ = 0;
+  bool wordHelpOffered_ = false;  // in play: Word Help may be asked for now
   int correct_ = 0;
   int wrong_ = 0;
   int blank_ = 0;

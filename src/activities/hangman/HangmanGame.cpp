@@ -323,24 +323,35 @@ void HangmanGame::choosePanelColor() {
   });
 }
 
-PhaseCommands commandsFor(Phase phase) {
-  PhaseCommands c;
-  c.startCaption = phase == Phase::Ready ? "&Start" : "&Next";
-  c.start = c.options = phase != Phase::Playing;
-  c.startMenuVisible = phase == Phase::Ready;
-  c.nextMenuVisible = phase != Phase::Ready;
-  c.nextMenuEnabled = phase == Phase::Ended;
-  return c;
+Commands commandsFor(Phase phase) {
+  switch (phase) {
+    case Phase::Ready:
+      return {Command::Start, Command::StartItemShown, Command::Options};
+    case Phase::Playing:
+      return {Command::NextItemShown};
+    case Phase::Ended:
+      return {Command::Start, Command::NextItemShown, Command::NextItem, Command::Options};
+  }
+  return {};
 }
 
+const char* startCaptionFor(Phase phase) { return phase == Phase::Ready ? "&Start" : "&Next"; }
+
+namespace {
+
+constexpr core::CommandFlag<Command, HangmanView> kCommandFlags[] = {
+    {Command::Start, &HangmanView::startEnabled},
+    {Command::StartItemShown, &HangmanView::startMenuVisible},
+    {Command::NextItemShown, &HangmanView::nextMenuVisible},
+    {Command::NextItem, &HangmanView::nextMenuEnabled},
+    {Command::Options, &HangmanView::optionsEnabled},
+};
+
+}  // namespace
+
 void HangmanGame::showCommands() {
-  const PhaseCommands c = commandsFor(phase_);
-  view_.startCaption = c.startCaption;
-  view_.startEnabled = c.start;
-  view_.startMenuVisible = c.startMenuVisible;
-  view_.nextMenuVisible = c.nextMenuVisible;
-  view_.nextMenuEnabled = c.nextMenuEnabled;
-  view_.optionsEnabled = c.options;
+  view_.startCaption = startCaptionFor(phase_);
+  core::showCommands(view_, commandsFor(phase_), kCommandFlags);
 }
 
 bool HangmanGame::confirmExit() {

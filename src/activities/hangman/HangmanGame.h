@@ -11,6 +11,7 @@
 #include "activities/hangman/HangmanWordTable.h"
 #include "core/ActivityGame.h"
 #include "core/PanelColorPrompt.h"
+#include "core/PhaseCommands.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -34,18 +35,14 @@ inline constexpr int kFlickerMilliseconds = 90;
 // included; Ended: the word's game is over, the next one not started.
 enum class Phase { Ready, Playing, Ended };
 
-// What a phase offers: the Start/Next button, its menu items and the options.
-struct PhaseCommands {
-  std::string startCaption;
-  bool start = false;
-  bool startMenuVisible = false;
-  bool nextMenuVisible = false;
-  bool nextMenuEnabled = false;
-  bool options = false;  // both option frames and their menus
-  bool operator==(const PhaseCommands&) const = default;
-};
+// What a phase can offer: the Start/Next button, its menu items (the Start
+// and Next items are shown one at a time) and both option frames with their menus.
+enum class Command { Start, StartItemShown, NextItemShown, NextItem, Options };
+using Commands = core::CommandSet<Command>;
 
-PhaseCommands commandsFor(Phase phase);
+Commands commandsFor(Phase phase);
+// "&Start" before the first word, "&Next" from then on.
+const char* startCaptionFor(Phase phase);
 
 class HangmanGame : public core::ActivityGame<HangmanView> {
  public:

@@ -392,20 +392,31 @@ void MatchingGame::setPrompt(const std::string& text, PromptTone tone) {
   view_.promptTone = tone;
 }
 
-PhaseCommands commandsFor(Phase phase) {
-  PhaseCommands c;
-  c.options = c.start = c.exitAccessKey = phase != Phase::Playing;
-  c.cards = phase != Phase::Ready;  // the dealt cards stay clickable, and beep, after a game
-  return c;
+Commands commandsFor(Phase phase) {
+  switch (phase) {
+    case Phase::Ready:
+      return {Command::Options, Command::Start, Command::ExitAccessKey};
+    case Phase::Playing:
+      return {Command::Cards};
+    case Phase::Over:
+      // The dealt cards stay clickable, and beep, after a game.
+      return {Command::Options, Command::Start, Command::ExitAccessKey, Command::Cards};
+  }
+  return {};
 }
 
-void MatchingGame::showCommands() {
-  const PhaseCommands c = commandsFor(phase_);
-  view_.optionsEnabled = c.options;
-  view_.startEnabled = c.start;
-  view_.exitHasAccessKey = c.exitAccessKey;
-  view_.cardsEnabled = c.cards;
-}
+namespace {
+
+constexpr core::CommandFlag<Command, MatchingView> kCommandFlags[] = {
+    {Command::Options, &MatchingView::optionsEnabled},
+    {Command::Start, &MatchingView::startEnabled},
+    {Command::ExitAccessKey, &MatchingView::exitHasAccessKey},
+    {Command::Cards, &MatchingView::cardsEnabled},
+};
+
+}  // namespace
+
+void MatchingGame::showCommands() { core::showCommands(view_, commandsFor(phase_), kCommandFlags); }
 
 // ---- report and colour ----
 

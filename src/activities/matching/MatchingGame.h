@@ -11,6 +11,7 @@
 
 #include "activities/matching/MatchingView.h"
 #include "core/ActivityGame.h"
+#include "core/PhaseCommands.h"
 #include "core/PanelColorPrompt.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
@@ -32,16 +33,16 @@ std::string reportRowText(int gameNumber, int tries, int accuracy);
 // the board until the next start.
 enum class Phase { Ready, Playing, Over };
 
-// What a phase offers.
-struct PhaseCommands {
-  bool options = false;        // the three option groups and their menus
-  bool start = false;
-  bool exitAccessKey = false;  // "E&xit", or "Exit" during a game
-  bool cards = false;          // the card backs accept clicks
-  bool operator==(const PhaseCommands&) const = default;
+// What a phase can offer.
+enum class Command {
+  Options,        // the three option groups and their menus
+  Start,
+  ExitAccessKey,  // "E&xit", or "Exit" during a game
+  Cards,          // the card backs accept clicks
 };
+using Commands = core::CommandSet<Command>;
 
-PhaseCommands commandsFor(Phase phase);
+Commands commandsFor(Phase phase);
 
 class MatchingGame : public core::ActivityGame<MatchingView> {
  public:

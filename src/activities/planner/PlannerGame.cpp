@@ -71,7 +71,7 @@ void PlannerGame::showMonthPage(int year, int month, int selectedDay) {
   operation([&] {
     if (dirty_ && !askSaveBeforeNextAction()) return;
     emptyFields();
-    daySelected_ = false;
+    phase_ = Phase::NoDay;
     view_.dateCaption.clear();
     view_.highlighted.reset();
     view_.calendar = {year, month, selectedDay};
@@ -85,8 +85,8 @@ void PlannerGame::loadSelectedDay() {
   const CalendarDate date = view_.calendar;
   if (date.day == 0) {
     emptyFields();
-    setDayCommands(false);
-    daySelected_ = false;
+    phase_ = Phase::NoDay;
+    showCommands();
     view_.dateCaption.clear();
     return;
   }
@@ -94,11 +94,11 @@ void PlannerGame::loadSelectedDay() {
   // The page belongs to this day from now on, read or not: what is typed
   // on it is never saved under another day.
   loadedDate_ = date;
-  daySelected_ = true;
   view_.dateCaption = dateCaption(date);
   if (!day) {
     emptyFields();
-    setDayCommands(false);
+    phase_ = Phase::Unread;
+    showCommands();
     return;
   }
   view_.times = day->times;
@@ -107,23 +107,23 @@ void PlannerGame::loadSelectedDay() {
     longestTimes_[slot] = std::max<std::size_t>(kTimeEntryLimit, characterCount(day->times[slot]));
     longestActivities_[slot] = std::max<std::size_t>(kActivityEntryLimit, characterCount(day->activities[slot]));
   }
-  if (!view_.fieldsEnabled) {
-    view_.fieldsEnabled = true;
+  if (fieldsRefused_) {
+    fieldsRefused_ = false;
     focusOn({FocusPlace::ExitButton, {}});
   }
-  setDayCommands(true);
-  view_.clearButtonEnabled = day->written;
+  phase_ = day->written ? Phase::Written : Phase::Unwritten;
+  showCommands();
 }
 
 // ---- the day page ----
 
 void PlannerGame::editField(FieldRef field, const std::string& text) {
   operation([&] {
-    if (!daySelected_) {
+    if (!daySelected()) {
       disableFields();
       return;
     }
-    if (!view_.fieldsEnabled || fieldText(field) == text) return;
+    if (fieldsRefused_ || fieldText(field) == text) return;
     if (!storable(field, text)) {
       // The field keeps its text: nothing is changed behind the user's back.
       beep();
@@ -159,7 +159,7 @@ void PlannerGame::fieldLeft(FieldRef field) {
 
 void PlannerGame::fieldClicked(FieldRef) {
   operation([this] {
-    if (!daySelected_) disableFields();
+    if (!daySelected()) disableFields();
   });
 }
 
@@ -167,7 +167,7 @@ void PlannerGame::chooseTime(const std::string& time) {
   operation([&] {
     const int row = view_.timeListRow;
     if (row < 0) return;
-    if (!daySelected_) {
+    if (!daySelected()) {
       disableFields();
       return;
     }
@@ -181,7 +181,8 @@ void PlannerGame::chooseTime(const std::string& time) {
 // A field clicked or typed into while no day is selected.
 void PlannerGame::disableFields() {
   say(MessageIcon::Information, "Data Entry", "Please select a Day before entering data!");
-  view_.fieldsEnabled = false;
+  fieldsRefused_ = true;
+  showCommands();
   view_.highlighted.reset();
   view_.timeListRow = -1;
   focusOn({FocusPlace::ExitButton, {}});
@@ -192,7 +193,7 @@ void PlannerGame::disableFields() {
 void PlannerGame::save() {
   operation([this] {
     view_.timeListRow = -1;
-    if (!daySelected_) return;
+    if (!daySelected()) return;
     if (allFieldsEmpty() &&
         ask(MessageIcon::Information, MessageButtons::YesNo, "Save", "There are currently No Entries to Save!\rSave anyway?",
             Answer::No) != Answer::Yes) {
@@ -231,8 +232,7 @@ void PlannerGame::toggleMonthView() {
     view_.monthRows = listMonth(year, month);
     view_.monthCaption = monthCaption(year, month);
     view_.monthViewOpen = true;
-    view_.saveItemEnabled = false;
-    view_.clearItemEnabled = false;
+    showCommands();
     focusOn({FocusPlace::MonthGrid, {}});
   });
 }
@@ -255,8 +255,6 @@ void PlannerGame::closeMonthView() {
 
 void PlannerGame::closeMonthViewNow() {
   view_.monthViewOpen = false;
-  view_.saveItemEnabled = true;
-  view_.clearItemEnabled = true;
   loadSelectedDay();
 }
 
@@ -383,20 +381,48 @@ void PlannerGame::emptyFields() {
   view_.activities.fill({});
 }
 
-void PlannerGame::setDayCommands(bool enabled) {
-  view_.viewMonthButtonEnabled = enabled;
-  view_.saveButtonEnabled = enabled;
-  view_.clearButtonEnabled = enabled;
-  view_.copyItemsEnabled = enabled;
-  view_.viewMonthItemEnabled = enabled;
-  // The month view keeps Save and Clear Entries off its menu while open.
-  view_.saveItemEnabled = enabled && !view_.monthViewOpen;
-  view_.clearItemEnabled = enabled && !view_.monthViewOpen;
+Commands commandsFor(Phase phase, bool monthViewOpen, bool fieldsRefused) {
+  Commands offered;
+  switch (phase) {
+    case Phase::NoDay:
+    case Phase::Unread:
+      break;
+    case Phase::Unwritten:
+      // Nothing stored to clear: the Clear Entries button waits for a change.
+      offered = {Command::ViewMonth, Command::SaveButton, Command::Copy, Command::SaveItem, Command::ClearItem};
+      break;
+    case Phase::Written:
+      offered = {Command::ViewMonth, Command::SaveButton, Command::ClearButton, Command::Copy, Command::SaveItem,
+                 Command::ClearItem};
+      break;
+  }
+  if (monthViewOpen) offered = offered.without(Command::SaveItem).without(Command::ClearItem);
+  return offered.with(Command::Fields, !fieldsRefused);
+}
+
+namespace {
+
+constexpr core::CommandFlag<Command, PlannerView> kCommandFlags[] = {
+    {Command::Fields, &PlannerView::fieldsEnabled},
+    {Command::ViewMonth, &PlannerView::viewMonthButtonEnabled},
+    {Command::ViewMonth, &PlannerView::viewMonthItemEnabled},
+    {Command::SaveButton, &PlannerView::saveButtonEnabled},
+    {Command::ClearButton, &PlannerView::clearButtonEnabled},
+    {Command::Copy, &PlannerView::copyItemsEnabled},
+    {Command::SaveItem, &PlannerView::saveItemEnabled},
+    {Command::ClearItem, &PlannerView::clearItemEnabled},
+};
+
+}  // namespace
+
+void PlannerGame::showCommands() {
+  core::showCommands(view_, commandsFor(phase_, view_.monthViewOpen, fieldsRefused_), kCommandFlags);
 }
 
 void PlannerGame::markDirty() {
   dirty_ = true;
-  setDayCommands(true);
+  phase_ = Phase::Written;
+  showCommands();
 }
 
 void PlannerGame::focusOn(FocusTarget target) { requestFocus(view_.focus, target); }

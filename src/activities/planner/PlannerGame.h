@@ -15,10 +15,34 @@
 #include "activities/planner/PlannerView.h"
 #include "core/ActivityGame.h"
 #include "core/PanelColorPrompt.h"
+#include "core/PhaseCommands.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
 namespace planner {
+
+// NoDay: no day of the calendar is selected; Unread: a day is selected but
+// its page could not be read; Unwritten: the page of a day never written is
+// on display, unchanged; Written: the page holds stored entries, or was
+// changed since it was read.
+enum class Phase { NoDay, Unread, Unwritten, Written };
+
+// What a phase can offer.
+enum class Command {
+  Fields,         // the day page's time and activity fields
+  ViewMonth,      // the View Entire Month button and menu item
+  SaveButton,
+  ClearButton,
+  Copy,           // the Copy menu items
+  SaveItem,
+  ClearItem,
+};
+using Commands = core::CommandSet<Command>;
+
+// The month view keeps Save and Clear Entries off its menu while open. The
+// fields stay refused after a click while no day was selected, until a day's
+// page is read.
+Commands commandsFor(Phase phase, bool monthViewOpen, bool fieldsRefused);
 
 // What the planner needs from its window beyond core::Services: the
 // clipboard and the width of a text in the window's font.
@@ -97,7 +121,8 @@ class PlannerGame : public core::ActivityGame<PlannerView> {
   void loadSelectedDay();
   void closeMonthViewNow();
   void emptyFields();
-  void setDayCommands(bool enabled);
+  bool daySelected() const { return phase_ != Phase::NoDay; }
+  void showCommands();
   void disableFields();
   void markDirty();
   bool allFieldsEmpty() const;
@@ -114,9 +139,10 @@ class PlannerGame : public core::ActivityGame<PlannerView> {
   PlannerDesk& desk_;
   core::PanelColorPrompt colorPrompt_;
   bool dirty_ = false;
-  // A day of the calendar is selected and its page is loaded (or empty):
-  // entries may be typed.
-  bool daySelected_ = false;
+  // Once a day of the calendar is selected and its page is loaded (or
+  // empty), entries may be typed.
+  Phase phase_ = Phase::NoDay;
+  bool fieldsRefused_ = false;
   CalendarDate loadedDate_;
   // How long each field's text may be: the typing limit, or the length of a
   // longer text the day was read with.

@@ -24,10 +24,10 @@ ScramblerGame::ScramblerGame(core::Services& services, const core::ProgramState&
 std::string ScramblerGame::word() const { return toUtf8(word_); }
 std::string ScramblerGame::typed() const { return toUtf8(typed_); }
 
-bool ScramblerGame::optionsOffered() const { return !inPlay_ && !operationRunning(); }
+bool ScramblerGame::optionsOffered() const { return !inPlay() && !operationRunning(); }
 
 FocusTarget ScramblerGame::attemptFocus() const {
-  if (!inPlay_) return FocusTarget::StartButton;
+  if (!inPlay()) return FocusTarget::StartButton;
   return attempt_ == Attempt::Second ? FocusTarget::SecondBox : FocusTarget::FirstBox;
 }
 
@@ -38,7 +38,7 @@ bool ScramblerGame::open() {
   view_.panelColor = core::readPanelColor(core::SettingRole::ScramblerPanelColor, services_.buttonFaceColor());
   view_.pointerRow = AttemptRow::First;  // the pointer's design place, level with the first row
   tables_ = {};
-  loaded_ = false;
+  phase_ = Phase::Unloaded;
   turnRule_ = TurnRule::UntilWrong;
   scores_ = {};
   possiblePoints_ = 0;
@@ -49,7 +49,6 @@ bool ScramblerGame::open() {
   help_.clear();
   typed_.clear();
   attempt_ = Attempt::None;
-  inPlay_ = false;
 
   applyPlayers(1);
   applyTimer(TimerOption::Off);
@@ -59,13 +58,14 @@ bool ScramblerGame::open() {
   WordFileLoad words = readScramblerWordFile(wordFileName_);
   if (!words.ok()) {
     view_.loadFailed = true;
-    view_.optionsEnabled = view_.startEnabled = false;
+    showCommands();
     publish();
     core::showLoadingError(services_);
     return false;
   }
   tables_ = std::move(words.levels);
-  loaded_ = true;
+  phase_ = Phase::Idle;
+  showCommands();
   // Each of the two pictures with chance one half.
   view_.backgroundPicture = core::randomFrom1To(services_, 2) == 1 ? "Ap1.bmp" : "hmm.bmp";
   refreshGauge();
@@ -108,7 +108,7 @@ void ScramblerGame::applyPlayers(int players) {
     view_.statusText = "Player 1 Starts";
   }
   view_.accuracyShown = players == 1;
-  view_.turnRuleEnabled = players >= 2;
+  showCommands();
 }
 
 void ScramblerGame::applyLevel(int level) {
@@ -133,12 +133,12 @@ void ScramblerGame::applyTimer(TimerOption option) {
 }
 
 void ScramblerGame::setPlayers(int players) {
-  if (!loaded_ || !optionsOffered() || players < 1 || players > kMaxPlayers) return;
+  if (!loaded() || !optionsOffered() || players < 1 || players > kMaxPlayers) return;
   operation([this, players] { applyPlayers(players); });
 }
 
 void ScramblerGame::setTurnRule(TurnRule rule) {
-  if (!loaded_ || !optionsOffered() || players_ < 2) return;
+  if (!loaded() || !optionsOffered() || players_ < 2) return;
   operation([this, rule] {
     turnRule_ = rule;
     view_.turnRule = rule;
@@ -146,17 +146,17 @@ void ScramblerGame::setTurnRule(TurnRule rule) {
 }
 
 void ScramblerGame::setLevel(int level) {
-  if (!loaded_ || !optionsOffered() || level < 1 || level > kLevelCount) return;
+  if (!loaded() || !optionsOffered() || level < 1 || level > kLevelCount) return;
   operation([this, level] { applyLevel(level); });
 }
 
 void ScramblerGame::setTimer(TimerOption option) {
-  if (!loaded_ || !optionsOffered()) return;
+  if (!loaded() || !optionsOffered()) return;
   operation([this, option] { applyTimer(option); });
 }
 
 void ScramblerGame::setHelp(bool on) {
-  if (!loaded_) return;
+  if (!loaded()) return;
   operation([this, on] {
     helpOn_ = on;
     view_.helpOn = on;
@@ -170,7 +170,7 @@ void ScramblerGame::setHelp(bool on) {
 }
 
 void ScramblerGame::setPanels(bool on) {
-  if (!loaded_) return;
+  if (!loaded()) return;
   operation([this, on] {
     panelsOn_ = on;
     view_.panelsOn = on;
@@ -220,7 +220,7 @@ void ScramblerGame::showTypedAttempt() {
 // ---------------------------------------------------------------- Start / Next
 
 void ScramblerGame::start() {
-  if (!loaded_ || inPlay_) return;
+  if (!loaded() || inPlay()) return;
   operation([this] { startNow(); });
 }
 
@@ -230,8 +230,8 @@ void ScramblerGame::startNow() {
   view_.pointerDropTwips = 0;
   if (players_ >= 2) view_.statusText = playerText(currentPlayer_);
   possiblePoints_ += kFirstAttemptPoints;
-  view_.optionsEnabled = false;
-  view_.turnRuleEnabled = false;
+  phase_ = Phase::Playing;
+  showCommands();
   prepareBoxesForWord();
   services_.reseedRandomFromClock();
 
@@ -250,8 +250,6 @@ void ScramblerGame::startNow() {
   view_.scrambledText = toUtf8(scrambleWord(word_, services_));
 
   view_.activeRow = AttemptRow::First;
-  view_.startEnabled = false;
-  view_.checkEnabled = true;
   attempt_ = Attempt::First;
   if (timerOption_ == TimerOption::On && secondsPending_) askForSeconds();
   requestFocus(view_.focus, FocusTarget::FirstBox);
@@ -264,7 +262,6 @@ void ScramblerGame::startNow() {
   view_.infoTone = InfoTone::Normal;
   view_.startCaption = "&Next";
   view_.nextMenuShown = true;
-  inPlay_ = true;
   view_.wordInPlay = true;
   refreshGauge();
   publish();
@@ -299,7 +296,7 @@ void ScramblerGame::restartCountdown() {
 void ScramblerGame::stopCountdown() { view_.countdownRunning = false; }
 
 void ScramblerGame::tick() {
-  if (!loaded_ || !inPlay_ || !view_.countdownRunning) return;
+  if (!loaded() || !inPlay() || !view_.countdownRunning) return;
   operation([this] {
     --remaining_;
     if (remaining_ >= 10) {
@@ -317,7 +314,7 @@ void ScramblerGame::tick() {
 // ---------------------------------------------------------------- typing and checking
 
 void ScramblerGame::key(char32_t code) {
-  if (!loaded_ || !inPlay_) return;
+  if (!loaded() || !inPlay()) return;
   operation([this, code] { keyNow(code); });
 }
 
@@ -343,7 +340,7 @@ void ScramblerGame::keyNow(char32_t code) {
 }
 
 void ScramblerGame::check() {
-  if (!loaded_ || !inPlay_) return;
+  if (!loaded() || !inPlay()) return;
   operation([this] { checkNow(); });
 }
 
@@ -361,13 +358,11 @@ void ScramblerGame::checkNow() {
 }
 
 void ScramblerGame::endWord() {
-  inPlay_ = false;
+  phase_ = Phase::Idle;
   view_.wordInPlay = false;
-  view_.checkEnabled = false;
   stopCountdown();
-  view_.startEnabled = true;
+  showCommands();
   requestFocus(view_.focus, FocusTarget::StartButton);
-  view_.optionsEnabled = true;
 }
 
 void ScramblerGame::rightAnswer() {
@@ -384,11 +379,7 @@ void ScramblerGame::rightAnswer() {
   box.scoreShown = true;
   box.scoreText = std::to_string(scores_[currentPlayer_ - 1]);
   play(core::AnswerCue::Correct, state_);
-  if (turnRule_ == TurnRule::NextPlayer) {
-    passTurn();
-  } else {
-    view_.turnRuleEnabled = players_ >= 2;
-  }
+  if (turnRule_ == TurnRule::NextPlayer) passTurn();
   attempt_ = Attempt::Done;
   publish();
 }
@@ -448,8 +439,32 @@ void ScramblerGame::passTurn() {
   currentPlayer_ = currentPlayer_ % players_ + 1;
   view_.statusText = playerText(currentPlayer_);
   for (int i = 0; i < kMaxPlayers; ++i) view_.scoreBoxes[i].active = i + 1 == currentPlayer_;
-  view_.turnRuleEnabled = true;
 }
+
+Commands commandsFor(Phase phase, int players) {
+  switch (phase) {
+    case Phase::Unloaded:
+      return {};
+    case Phase::Idle:
+      return Commands{Command::Options, Command::Start}.with(Command::TurnRule, players >= 2);
+    case Phase::Playing:
+      return {Command::Check};
+  }
+  return {};
+}
+
+namespace {
+
+constexpr core::CommandFlag<Command, ScramblerView> kCommandFlags[] = {
+    {Command::Options, &ScramblerView::optionsEnabled},
+    {Command::TurnRule, &ScramblerView::turnRuleEnabled},
+    {Command::Start, &ScramblerView::startEnabled},
+    {Command::Check, &ScramblerView::checkEnabled},
+};
+
+}  // namespace
+
+void ScramblerGame::showCommands() { core::showCommands(view_, commandsFor(phase_, players_), kCommandFlags); }
 
 // ---------------------------------------------------------------- panel colour and exit
 

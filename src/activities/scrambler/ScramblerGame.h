@@ -11,12 +11,26 @@
 #include "activities/scrambler/ScramblerWordTable.h"
 #include "core/ActivityGame.h"
 #include "core/PanelColorPrompt.h"
+#include "core/PhaseCommands.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
 namespace scrambler {
 
 enum class Attempt { None, First, Second, Done };
+
+// Unloaded: the word file could not be used; Idle: no word in play (before
+// the first one too); Playing: a word is in play, from its drawing to its
+// last check.
+enum class Phase { Unloaded, Idle, Playing };
+
+// What a phase can offer: the players, timer and level groups, the turn
+// rule, Start/Next and Check.
+enum class Command { Options, TurnRule, Start, Check };
+using Commands = core::CommandSet<Command>;
+
+// The turn rule comes with the other options, and only with two or more players.
+Commands commandsFor(Phase phase, int players);
 
 inline constexpr int kMaxPlayers = 4;
 inline constexpr int kFirstAttemptPoints = 5;
@@ -98,12 +112,15 @@ class ScramblerGame : public core::ActivityGame<ScramblerView> {
   void checkNow();
   FocusTarget attemptFocus() const;
   bool optionsOffered() const;
+  bool loaded() const { return phase_ != Phase::Unloaded; }
+  bool inPlay() const { return phase_ == Phase::Playing; }
+  void showCommands();
 
   const core::ProgramState& state_;
   std::string wordFileName_;
   core::PanelColorPrompt colorPrompt_;
   std::array<ScramblerWordTable, kLevelCount> tables_;
-  bool loaded_ = false;
+  Phase phase_ = Phase::Unloaded;
 
   int level_ = 1;
   int players_ = 1;
@@ -122,7 +139,6 @@ class ScramblerGame : public core::ActivityGame<ScramblerView> {
   std::string help_;
   std::u32string typed_;
   Attempt attempt_ = Attempt::None;
-  bool inPlay_ = false;
 };
 
 }  // namespace scrambler

@@ -50,7 +50,6 @@ void ThoughtsGame::applyKindLayout() {
   view_.kind = kind_;
   view_.windowCaption = g ? "General Thoughts" : "Humorous Thoughts";
   view_.command4Caption = g ? kSearchButtonCaption : kRestCaption;
-  view_.command4Enabled = g;
   view_.printButtonVisible = g;
   view_.searchItemVisible = g;
   view_.printItemVisible = g;
@@ -58,9 +57,8 @@ void ThoughtsGame::applyKindLayout() {
   view_.panelColorItemVisible = g;
   view_.upperLowerColorItemsVisible = !g;
   view_.restItemVisible = !g;
-  view_.restItemEnabled = false;
-  view_.editMenuEnabled = g;
   view_.lowerPanelVisible = !g;
+  showCommands();
 }
 
 bool ThoughtsGame::open() {
@@ -87,10 +85,42 @@ bool ThoughtsGame::open() {
   return true;
 }
 
-void ThoughtsGame::setPrintingEnabled(bool enabled) {
-  view_.printEnabled = enabled;
-  view_.printItemEnabled = enabled;
-  view_.copyItemEnabled = enabled;
+Commands commandsFor(ThoughtsKind kind, Phase phase, bool thoughtOnDisplay) {
+  Commands offered;
+  switch (phase) {
+    case Phase::Ready:
+      offered = {Command::Start, Command::StartItem, Command::NextItem};
+      break;
+    case Phase::Telling:
+      // Only the rest of the story goes on; the hidden Start item stays as it was.
+      offered = {Command::StartItem, Command::SearchOrRestButton, Command::RestItem};
+      break;
+    case Phase::Searching:
+      break;
+  }
+  // The general Search button opens and closes the search panel at any time.
+  if (kind == ThoughtsKind::General) offered = offered.with(Command::SearchOrRestButton).with(Command::EditMenu);
+  return offered.with(Command::Print, thoughtOnDisplay).with(Command::Copy, thoughtOnDisplay);
+}
+
+namespace {
+
+constexpr core::CommandFlag<Command, ThoughtsView> kCommandFlags[] = {
+    {Command::Start, &ThoughtsView::startEnabled},
+    {Command::StartItem, &ThoughtsView::startItemEnabled},
+    {Command::NextItem, &ThoughtsView::nextItemEnabled},
+    {Command::SearchOrRestButton, &ThoughtsView::command4Enabled},
+    {Command::RestItem, &ThoughtsView::restItemEnabled},
+    {Command::Print, &ThoughtsView::printEnabled},
+    {Command::Print, &ThoughtsView::printItemEnabled},
+    {Command::Copy, &ThoughtsView::copyItemEnabled},
+    {Command::EditMenu, &ThoughtsView::editMenuEnabled},
+};
+
+}  // namespace
+
+void ThoughtsGame::showCommands() {
+  core::showCommands(view_, commandsFor(kind_, phase_, thoughtOnDisplay_), kCommandFlags);
 }
 
 void ThoughtsGame::display(int index) {
@@ -106,14 +136,14 @@ void ThoughtsGame::startNext() {
 }
 
 void ThoughtsGame::startNextNow() {
-  if (!view_.startEnabled || searchActive_) return;
+  if (!offers(Command::Start)) return;
   if (list_.empty()) {
     ask(MessageIcon::Information, MessageButtons::Ok, kEmptyListTitle,
         std::string("There are no thoughts to show:\r") + contentFileName(kind_) + " holds no entries.");
     return;
   }
   view_.message.clear();
-  if (!view_.printEnabled) setPrintingEnabled(true);
+  thoughtOnDisplay_ = true;
   if (!started_) {
     started_ = true;
     view_.startCaption = kNextCaption;
@@ -122,12 +152,10 @@ void ThoughtsGame::startNextNow() {
   }
   if (!general()) {
     view_.rest.clear();
-    view_.nextItemEnabled = false;
-    view_.restItemEnabled = true;
-    view_.startEnabled = false;
-    view_.command4Enabled = true;
+    phase_ = Phase::Telling;
     requestFocus(view_.focus, FocusTarget::RestButton);
   }
+  showCommands();
   if (list_.allUsed()) {
     list_.clearUsed();
     services_.reseedRandomFromClock();
@@ -148,12 +176,10 @@ void ThoughtsGame::showRest() {
 }
 
 void ThoughtsGame::showRestNow() {
-  if (general() || !view_.command4Enabled || current_ == 0) return;
-  view_.nextItemEnabled = true;
-  view_.restItemEnabled = false;
+  if (phase_ != Phase::Telling || current_ == 0) return;
+  phase_ = Phase::Ready;
+  showCommands();
   view_.rest = list_.entry(current_).rest;
-  view_.command4Enabled = false;
-  view_.startEnabled = true;
   requestFocus(view_.focus, FocusTarget::StartButton);
 }
 
@@ -162,7 +188,7 @@ void ThoughtsGame::showRestNow() {
 void ThoughtsGame::searchButton() {
   operation([this] {
     if (!general()) return;
-    if (searchActive_) {
+    if (searching()) {
       closeSearchNow();
     } else {
       openSearchPanel();
@@ -174,7 +200,7 @@ void ThoughtsGame::searchMenu() {
   operation([this] {
     if (!general()) return;
     view_.searchBoxText.clear();
-    if (searchActive_) {
+    if (searching()) {
       closeSearchNow();
     } else {
       openSearchPanel();
@@ -188,20 +214,18 @@ void ThoughtsGame::openSearchPanel() {
   view_.message.clear();
   view_.thought.clear();
   view_.thoughtVisible = false;
-  view_.startEnabled = false;
-  view_.startItemEnabled = false;
-  view_.nextItemEnabled = false;
-  setPrintingEnabled(false);
+  phase_ = Phase::Searching;
+  thoughtOnDisplay_ = false;
+  showCommands();
   view_.searchPanelVisible = true;
   setSearchStep(SearchStep::New);
   requestFocus(view_.focus, FocusTarget::SearchStepButton);
-  searchActive_ = true;
   nextIndex_ = 1;
 }
 
 void ThoughtsGame::searchStepButton() {
   operation([this] {
-    if (!searchActive_) return;
+    if (!searching()) return;
     if (searchStep_ == SearchStep::New) {
       view_.searchBoxText.clear();
       view_.message.clear();
@@ -223,13 +247,13 @@ void ThoughtsGame::editSearchBox(const std::string& text) {
 
 void ThoughtsGame::searchBoxFocused() {
   operation([this] {
-    if (searchActive_) setSearchStep(SearchStep::Begin);
+    if (searching()) setSearchStep(SearchStep::Begin);
   });
 }
 
 void ThoughtsGame::searchBoxEnter() {
   operation([this] {
-    if (searchActive_ && !view_.searchBoxText.empty()) searchStep();
+    if (searching() && !view_.searchBoxText.empty()) searchStep();
   });
 }
 
@@ -237,7 +261,7 @@ void ThoughtsGame::searchStep() {
   if (view_.searchBoxText != searchText_) nextIndex_ = 1;
   searchText_ = view_.searchBoxText;
   const std::string failure = nextIndex_ < 2 ? kNoMatches : kNoMoreMatches;
-  if (!searchActive_) return;
+  if (!searching()) return;
   view_.message.clear();
   view_.thought.clear();
   if (nextIndex_ == list_.count() + 1) {
@@ -252,7 +276,8 @@ void ThoughtsGame::searchStep() {
   display(found);
   nextIndex_ = found + 1;
   setSearchStep(SearchStep::Next);
-  setPrintingEnabled(true);
+  thoughtOnDisplay_ = true;
+  showCommands();
   list_.markUsed(found);
 }
 
@@ -267,7 +292,8 @@ void ThoughtsGame::searchFailed(const std::string& failure) {
   view_.message = failure;
   view_.messageColor = kMessageColor;
   nextIndex_ = 1;
-  setPrintingEnabled(false);
+  thoughtOnDisplay_ = false;
+  showCommands();
   setSearchStep(SearchStep::New);
   view_.thoughtVisible = false;
   requestFocus(view_.focus, FocusTarget::SearchStepButton);
@@ -275,7 +301,7 @@ void ThoughtsGame::searchFailed(const std::string& failure) {
 
 void ThoughtsGame::closeSearch() {
   operation([this] {
-    if (searchActive_) closeSearchNow();
+    if (searching()) closeSearchNow();
   });
 }
 
@@ -284,10 +310,8 @@ void ThoughtsGame::closeSearchNow() {
   view_.command4TabStop = true;
   view_.searchPanelVisible = false;
   view_.searchBoxText.clear();
-  searchActive_ = false;
-  view_.startEnabled = true;
-  view_.startItemEnabled = true;
-  view_.nextItemEnabled = true;
+  phase_ = Phase::Ready;
+  showCommands();
   view_.message.clear();
 }
 

@@ -14,6 +14,7 @@
 #include "activities/thoughts/ThoughtsView.h"
 #include "core/ActivityGame.h"
 #include "core/PanelColorPrompt.h"
+#include "core/PhaseCommands.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -40,6 +41,28 @@ inline constexpr double kFitStep = 0.5;
 inline constexpr int kFitWidthMargin = 100;  // twips
 
 inline constexpr const char* kEmptyListTitle = "Thoughts Function";
+
+// Ready: Start offered (before the first thought, between general thoughts,
+// and once a humorous story is told to its end); Telling: a humorous
+// thought's opening is shown and its rest awaited; Searching: the general
+// thoughts' search panel is open.
+enum class Phase { Ready, Telling, Searching };
+
+// What a phase can offer.
+enum class Command {
+  Start,               // the Start/Next button
+  StartItem,
+  NextItem,
+  SearchOrRestButton,  // Search (general) or The Rest of the Story (humorous)
+  RestItem,
+  Print,               // the Print button and menu item
+  Copy,
+  EditMenu,
+};
+using Commands = core::CommandSet<Command>;
+
+// Print and Copy need a thought on display.
+Commands commandsFor(ThoughtsKind kind, Phase phase, bool thoughtOnDisplay);
 
 class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
  public:
@@ -104,7 +127,9 @@ class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
   void fitFont(DisplayFont& font);
   void printNow();
   void display(int index);
-  void setPrintingEnabled(bool enabled);
+  bool offers(Command command) const { return commandsFor(kind_, phase_, thoughtOnDisplay_).offers(command); }
+  bool searching() const { return phase_ == Phase::Searching; }
+  void showCommands();
   void saveDisplaySettings();
   void applyKindLayout();
 
@@ -115,12 +140,14 @@ class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
   core::PanelColorPrompt colorPrompt_;
   std::string windowFontName_;
 
+  Phase phase_ = Phase::Ready;
+  // A thought stands on display, so it can be printed and copied.
+  bool thoughtOnDisplay_ = false;
   int current_ = 0;
   bool started_ = false;  // the first thought was shown: Start reads Next
   SearchStep searchStep_ = SearchStep::New;
   std::string searchText_;
   int nextIndex_ = 1;
-  bool searchActive_ = false;
 };
 
 }  // namespace thoughts

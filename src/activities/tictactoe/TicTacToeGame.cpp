@@ -67,6 +67,8 @@ bool TicTacToeGame::open() {
   services_.reseedRandomFromClock();
   buttonFace_ = services_.buttonFaceColor();
   resetView();
+  phase_ = Phase::Ready;
+  showCommands();
   view_.panelColor = core::readPanelColor(core::SettingRole::TicTacToePanelColor, buttonFace_);
   if (!bank_.loadAll()) {
     core::showLoadingError(services_);
@@ -85,14 +87,14 @@ void TicTacToeGame::directions(const std::string& text) {
 }
 
 void TicTacToeGame::clickToContinue() {
-  directions(std::string("Please Click ") + (view_.startEnabled ? "Start" : "Topic") + " to Continue");
+  directions(std::string("Please Click ") + (offers(Command::Start) ? "Start" : "Topic") + " to Continue");
 }
 
 // ---- start ----
 
 void TicTacToeGame::start() {
   operation([this] {
-    if (view_.startEnabled) startNow();
+    if (offers(Command::Start)) startNow();
   });
 }
 
@@ -111,7 +113,8 @@ void TicTacToeGame::startNow() {
   currentPlayer_ = view_.turn.text.starts_with("Player X") ? Mark::O : Mark::X;
   showTurn();
   placeTopics();
-  view_.startEnabled = false;
+  phase_ = Phase::Choosing;
+  showCommands();
   claimedCount_ = 0;
   answerClicks_ = 0;
 }
@@ -146,7 +149,7 @@ void TicTacToeGame::chooseSquare(int square) {
 }
 
 void TicTacToeGame::chooseSquareNow(int square) {
-  if (view_.startEnabled || awaitingAnswer_ || marks_[square] != Mark::None) {
+  if (phase_ == Phase::Ready || awaitingAnswer_ || marks_[square] != Mark::None) {
     clickToContinue();
     return;
   }
@@ -162,7 +165,8 @@ void TicTacToeGame::chooseSquareNow(int square) {
 // question is passed over while the answers are hidden).
 bool TicTacToeGame::drawQuestion(int square) {
   for (;;) {
-    view_.optionsEnabled = false;
+    phase_ = Phase::Asking;
+    showCommands();
     view_.information = systemPanel();
     if (view_.difficulty == Difficulty::MultipleChoice) {
       for (auto& answer : view_.answers) {
@@ -216,7 +220,8 @@ int TicTacToeGame::drawLevel(int topic) {
 void TicTacToeGame::cancelSquare(int square) {
   view_.squares[square].backColor = buttonFace_;
   view_.squares[square].sunken = false;
-  view_.optionsEnabled = true;
+  phase_ = Phase::Choosing;
+  showCommands();
 }
 
 // Empty when every topic can be asked with the answers hidden at `level`
@@ -320,7 +325,7 @@ void TicTacToeGame::answerNow(int slot) {
   }
   view_.information.points = kNormalPoints;
   if (view_.topicPlacement == TopicPlacement::BetweenPlayers) placeTopics();
-  view_.optionsEnabled = true;
+  endQuestion();
   play(right ? core::AnswerCue::Correct : core::AnswerCue::Incorrect, state_);
   // A wrong answer stays on the screen a moment even when its cue is short.
   const bool quietCue = state_.incorrectSound == core::kBeepSound || state_.incorrectSound == core::kNoSound;
@@ -338,7 +343,7 @@ void TicTacToeGame::revealNow() {
   if (view_.difficulty != Difficulty::AnswerHidden) return;
   // Once judged, the question is over: the reveal panel only answers again
   // for the next question.
-  if (view_.startEnabled || !questionShown_ || judged_) {
+  if (phase_ == Phase::Ready || !questionShown_ || judged_) {
     clickToContinue();
     return;
   }
@@ -380,7 +385,7 @@ void TicTacToeGame::judgeNow(bool answeredRight) {
     play(core::AnswerCue::Incorrect, state_);
     passTurn();
   }
-  view_.optionsEnabled = true;
+  endQuestion();
   if (view_.topicPlacement == TopicPlacement::BetweenPlayers) placeTopics();
 }
 
@@ -411,21 +416,55 @@ void TicTacToeGame::checkForWin(int square) {
     view_.turn.text = std::string("Player ") + markName(winner) + " Wins This Game!";
     view_.turn.textColor = markColor(winner);
     ++(winner == Mark::X ? view_.winsX : view_.winsO);
-    view_.startEnabled = true;
+    phase_ = Phase::Ready;
   } else if (claimedCount_ == kSquareCount) {
     for (auto& s : view_.squares) s.backColor = kLightMagenta;
     view_.turn.text = "Sorry! The Cat Wins This Game!";
     view_.turn.textColor = kMagenta;
     ++view_.winsCat;
-    view_.startEnabled = true;
+    phase_ = Phase::Ready;
   }
+}
+
+void TicTacToeGame::endQuestion() {
+  if (phase_ == Phase::Asking) phase_ = Phase::Choosing;
+  showCommands();
+}
+
+Commands commandsFor(Phase phase, Difficulty difficulty) {
+  Commands offered;
+  switch (phase) {
+    case Phase::Ready:
+      offered = {Command::Start, Command::Options};
+      break;
+    case Phase::Choosing:
+      offered = {Command::Options};
+      break;
+    case Phase::Asking:
+      break;
+  }
+  return offered.with(Command::Reveal, difficulty == Difficulty::AnswerHidden);
+}
+
+namespace {
+
+constexpr core::CommandFlag<Command, TicTacToeView> kCommandFlags[] = {
+    {Command::Start, &TicTacToeView::startEnabled},
+    {Command::Options, &TicTacToeView::optionsEnabled},
+    {Command::Reveal, &TicTacToeView::revealEnabled},
+};
+
+}  // namespace
+
+void TicTacToeGame::showCommands() {
+  core::showCommands(view_, commandsFor(phase_, view_.difficulty), kCommandFlags);
 }
 
 // ---- options ----
 
 void TicTacToeGame::setDifficulty(Difficulty difficulty) {
   operation([this, difficulty] {
-    if (!view_.optionsEnabled) return;
+    if (!offers(Command::Options)) return;
     if (difficulty == Difficulty::AnswerHidden && !hiddenModeFits(view_.levelByComputer ? 0 : view_.level)) return;
     applyDifficulty(difficulty);
   });
@@ -436,10 +475,8 @@ void TicTacToeGame::applyDifficulty(Difficulty difficulty) {
   if (difficulty == Difficulty::MultipleChoice) {
     for (int i = 0; i < 4; ++i) view_.answers[i] = systemPanel(kAnswerWelcome[i]);
     view_.answersVisible = true;
-    view_.revealEnabled = false;
   } else {
     view_.answersVisible = false;
-    view_.revealEnabled = true;
     view_.reveal.text = std::string(kHiddenModeText) + kRevealPrompt;
     view_.reveal.points = kRevealPromptPoints;
   }
@@ -448,12 +485,13 @@ void TicTacToeGame::applyDifficulty(Difficulty difficulty) {
   view_.longQuestion.clear();
   view_.question = systemPanel(kQuestionPanelText);
   questionOnPanel_ = false;
+  showCommands();
 }
 
 void TicTacToeGame::setLevel(int level) {
   if (level < 1 || level > kLevelCount) return;
   operation([this, level] {
-    if (!view_.optionsEnabled) return;
+    if (!offers(Command::Options)) return;
     if (view_.difficulty == Difficulty::AnswerHidden && !hiddenModeFits(level)) return;
     view_.level = level;
     view_.levelByComputer = false;
@@ -462,7 +500,7 @@ void TicTacToeGame::setLevel(int level) {
 
 void TicTacToeGame::setLevelByComputer() {
   operation([this] {
-    if (!view_.optionsEnabled) return;
+    if (!offers(Command::Options)) return;
     if (view_.difficulty == Difficulty::AnswerHidden && !hiddenModeFits(0)) return;
     view_.levelByComputer = true;
   });

@@ -13,6 +13,7 @@
 #include "activities/tictactoe/TicTacToeView.h"
 #include "core/ActivityGame.h"
 #include "core/PanelColorPrompt.h"
+#include "core/PhaseCommands.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -20,6 +21,19 @@ namespace tictactoe {
 
 inline constexpr const char* kDirectionsTitle = "Activity Directions";
 inline constexpr const char* kSelectYesOrNoText = "Please select Yes or No to Continue";
+
+// Ready: no game under way (before the first one, or after a win or the
+// Cat's); Choosing: the player on turn chooses a square; Asking: the chosen
+// square's question is drawn and waits for its answer or judgement.
+enum class Phase { Ready, Choosing, Asking };
+
+// What a phase can offer: Start (button and menu item), the difficulty and
+// level frames with their menus, and the reveal panel.
+enum class Command { Start, Options, Reveal };
+using Commands = core::CommandSet<Command>;
+
+// The reveal panel belongs to the hidden-answer difficulty, in every phase.
+Commands commandsFor(Phase phase, Difficulty difficulty);
 
 class TicTacToeGame : public core::ActivityGame<TicTacToeView> {
  public:
@@ -91,6 +105,10 @@ class TicTacToeGame : public core::ActivityGame<TicTacToeView> {
   void showTurn();
   void checkForWin(int square);
   void afterAnswer();
+  // The question was answered or judged: back to choosing, unless the game is over.
+  void endQuestion();
+  bool offers(Command command) const { return commandsFor(phase_, view_.difficulty).offers(command); }
+  void showCommands();
 
   void clickToContinue();
   void directions(const std::string& text);
@@ -103,6 +121,7 @@ class TicTacToeGame : public core::ActivityGame<TicTacToeView> {
 
   Marks marks_{};
   std::array<int, kSquareCount> squareNames_{};  // 1 to 5 on squares showing a topic
+  Phase phase_ = Phase::Ready;
   Mark currentPlayer_ = Mark::X;
   int selectedSquare_ = -1;
   int claimedCount_ = 0;

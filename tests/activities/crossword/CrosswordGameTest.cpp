@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "CommandSetPrinter.h"
 #include "CrosswordFixtures.h"
 #include "FakeServices.h"
 #include "TempDataDir.h"
@@ -775,39 +776,33 @@ namespace {
 
 // What each phase offers, with and without the Word Help option panel over it.
 TEST(CrosswordCommandsTest, EachPhaseOffersItsCommands) {
-  using crossword::PhaseCommands;
+  using crossword::Command;
   struct Case {
     const char* name;
     Phase phase;
     bool panel;
     bool fromButton;
     bool startedOnce;
-    bool helpsLeft;
-    PhaseCommands expected;
+    bool wordHelpOffered;
+    crossword::Commands expected;
   };
-  auto offers = [](std::initializer_list<bool PhaseCommands::*> on) {
-    PhaseCommands c;
-    for (auto flag : on) c.*flag = true;
-    return c;
-  };
-  using P = PhaseCommands;
+  using C = Command;
   const Case cases[] = {
       {"idle, never started", Phase::Idle, false, false, false, false,
-       offers({&P::start, &P::startItem, &P::frames, &P::levelMenu, &P::wordHelpButton})},
+       {C::Start, C::StartItem, C::Frames, C::LevelMenu, C::WordHelpButton}},
       {"idle after a game", Phase::Idle, false, false, true, false,
-       offers({&P::start, &P::startItem, &P::nextItem, &P::frames, &P::levelMenu, &P::wordHelpButton})},
-      {"idle, panel from the menu", Phase::Idle, true, false, true, false, offers({&P::wordHelpButton})},
-      {"idle, panel from the button", Phase::Idle, true, true, true, false,
-       offers({&P::levelMenu, &P::wordHelpButton})},
-      {"choosing", Phase::Choosing, false, false, true, true, offers({&P::nextPuzzle, &P::usePuzzle})},
-      {"choosing, panel over it", Phase::Choosing, true, false, true, true, offers({})},
-      {"playing with helps", Phase::Playing, false, false, true, true,
-       offers({&P::check, &P::viewWords, &P::wordHelpInPlay, &P::wordHelpButton, &P::wordHelpItem})},
-      {"playing without helps", Phase::Playing, false, false, true, false,
-       offers({&P::check, &P::viewWords, &P::wordHelpInPlay})},
+       {C::Start, C::StartItem, C::NextItem, C::Frames, C::LevelMenu, C::WordHelpButton}},
+      {"idle, panel from the menu", Phase::Idle, true, false, true, false, {C::WordHelpButton}},
+      {"idle, panel from the button", Phase::Idle, true, true, true, false, {C::LevelMenu, C::WordHelpButton}},
+      {"choosing", Phase::Choosing, false, false, true, true, {C::NextPuzzle, C::UsePuzzle}},
+      {"choosing, panel over it", Phase::Choosing, true, false, true, true, {}},
+      {"playing with Word Help", Phase::Playing, false, false, true, true,
+       {C::Check, C::ViewWords, C::WordHelpInPlay, C::WordHelpButton, C::WordHelpItem}},
+      {"playing, Word Help withdrawn", Phase::Playing, false, false, true, false,
+       {C::Check, C::ViewWords, C::WordHelpInPlay}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(crossword::commandsFor(c.phase, c.panel, c.fromButton, c.startedOnce, c.helpsLeft), c.expected)
+    EXPECT_EQ(crossword::commandsFor(c.phase, c.panel, c.fromButton, c.startedOnce, c.wordHelpOffered), c.expected)
         << c.name;
   }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "CommandSetPrinter.h"
 #include "FakeServices.h"
 #include "HangmanTimeline.h"
 #include "TempDataDir.h"
@@ -602,17 +603,22 @@ TEST(HangmanPanelColorSaveTest, ASaveThatFailsIsReportedLikeEveryOtherSettingsSa
 namespace {
 
 TEST(HangmanCommandsTest, EachPhaseOffersItsCommands) {
+  using hangman::Command;
   using hangman::Phase;
-  using hangman::PhaseCommands;
   struct Case {
     Phase phase;
-    PhaseCommands expected;
+    const char* caption;
+    hangman::Commands expected;
   };
-  //                       caption   start  startMenu nextMenu nextEnabled options
-  const Case cases[] = {{Phase::Ready, {"&Start", true, true, false, false, true}},
-                        {Phase::Playing, {"&Next", false, false, true, false, false}},
-                        {Phase::Ended, {"&Next", true, false, true, true, true}}};
-  for (const Case& c : cases) EXPECT_EQ(hangman::commandsFor(c.phase), c.expected) << static_cast<int>(c.phase);
+  const Case cases[] = {
+      {Phase::Ready, "&Start", {Command::Start, Command::StartItemShown, Command::Options}},
+      {Phase::Playing, "&Next", {Command::NextItemShown}},
+      {Phase::Ended, "&Next", {Command::Start, Command::NextItemShown, Command::NextItem, Command::Options}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hangman::commandsFor(c.phase), c.expected) << static_cast<int>(c.phase);
+    EXPECT_STREQ(hangman::startCaptionFor(c.phase), c.caption) << static_cast<int>(c.phase);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // to four players, the options and the panel colour.
 #include <gtest/gtest.h>
 
+#include "CommandSetPrinter.h"
 #include "FakeServices.h"
 #include "MatchingPlay.h"
 #include "TempDataDir.h"
@@ -529,16 +530,17 @@ TEST_F(MatchingGameTest, ANewPanelColourRecoloursTheControlPanelOnlyOnLevelOneAn
 namespace {
 
 TEST(MatchingCommandsTest, EachPhaseOffersItsCommands) {
+  using matching::Command;
   using matching::Phase;
-  using matching::PhaseCommands;
   struct Case {
     Phase phase;
-    PhaseCommands expected;
+    matching::Commands expected;
   };
-  //                                options start  exitKey cards
-  const Case cases[] = {{Phase::Ready, {true, true, true, false}},
-                        {Phase::Playing, {false, false, false, true}},
-                        {Phase::Over, {true, true, true, true}}};
+  const Case cases[] = {
+      {Phase::Ready, {Command::Options, Command::Start, Command::ExitAccessKey}},
+      {Phase::Playing, {Command::Cards}},
+      {Phase::Over, {Command::Options, Command::Start, Command::ExitAccessKey, Command::Cards}},
+  };
   for (const Case& c : cases) EXPECT_EQ(matching::commandsFor(c.phase), c.expected) << static_cast<int>(c.phase);
 }
 
