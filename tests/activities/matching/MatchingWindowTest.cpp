@@ -26,6 +26,7 @@
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingControlNames.h"
+#include "activities/matching/MatchingSettings.h"
 #include "activities/matching/MatchingWindow.h"
 #include "core/SettingsStore.h"
 #include "shell/widgets/ControlName.h"
@@ -448,7 +449,7 @@ TEST_F(MatchingWindowTest, ALevelTwoPanelColourRecoloursTheBoardButNotTheControl
   window->close();  // the close box asks too
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::MatchingPanelColor), "255");
+  EXPECT_EQ(core::readSettingText(matching::kPanelColorSetting), "255");
 }
 
 TEST_F(MatchingWindowTest, ClosingDuringTheNoMatchPauseWaitsForTheTurnToEnd) {
@@ -501,12 +502,14 @@ TEST(MatchingOpenerTest, OpensTheChosenLevelModallyAndReturnsOnExit) {
   core::ProgramState state;
   shell::WindowContext context{services, state, nullptr};
   QString title;
-  useModalWindow<MatchingWindow>([&] { matching::openMatchingLevel2(context); }, [&](MatchingWindow& w) {
+  int level = 0;
+  useModalWindow<MatchingWindow>([&] { matching::openMatchingWindow(context, 2); }, [&](MatchingWindow& w) {
     title = w.windowTitle();
+    level = w.game().level();
     clickControl(w, names::kExitButton);
   });
   EXPECT_EQ(title, "Matching Game - Level 2");
-  EXPECT_EQ(state.matchingLevel, 2);
+  EXPECT_EQ(level, 2);
 }
 
 TEST(MatchingLifetimeTest, OpeningAndClosingBothWindowsLeavesNothingBehind) {

@@ -33,6 +33,7 @@
 #include "WindowLifetime.h"
 #include "activities/thoughts/ThoughtList.h"
 #include "activities/thoughts/ThoughtsControlNames.h"
+#include "activities/thoughts/ThoughtsSettings.h"
 #include "activities/thoughts/ThoughtsWindow.h"
 #include "core/SettingsStore.h"
 #include "shell/AccessKeyText.h"
@@ -78,9 +79,8 @@ class ThoughtsWindowTest : public ::testing::Test {
   void open(ThoughtsKind kind, const std::string& content, shell::PrinterServices* printer = nullptr) {
     dir.writeBytes(kind == ThoughtsKind::General ? "Thought1.Fil" : "Thought2.Fil", content);
     QFile::copy(shippedFile("2.ico"), QString::fromStdString((dir.path() / "2.ico").string()));
-    state.thoughtsKind = kind;
     services.setPointer(core::Pointer::Busy);  // as the main window does before opening
-    window = std::make_unique<ThoughtsWindow>(context, printer);
+    window = std::make_unique<ThoughtsWindow>(context, kind, printer);
     if (window->opened()) {
       window->show();
       QApplication::processEvents();
@@ -258,7 +258,7 @@ TEST_F(ThoughtsWindowTest, DisplayFontThroughTheRealDialogIsShrunkToFitThePanel)
   click(button(names::kExitButton));
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel and or Display Font or Color?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::GeneralThoughtsFontSize), thoughts::fontSizeText(shown.pointSize));
+  EXPECT_EQ(core::readSettingText(thoughts::kGeneralFontSizeSetting), thoughts::fontSizeText(shown.pointSize));
 }
 
 TEST_F(ThoughtsWindowTest, TheCloseBoxLeavesWithoutAskingOrSaving) {
@@ -271,13 +271,12 @@ TEST_F(ThoughtsWindowTest, TheCloseBoxLeavesWithoutAskingOrSaving) {
   window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(services.messages.empty());
-  EXPECT_EQ(core::readSettingText(core::SettingRole::GeneralThoughtsPanelColor), "");
+  EXPECT_EQ(core::readSettingText(thoughts::kGeneralPanelColorSetting), "");
 }
 
 TEST_F(ThoughtsWindowTest, AMissingThoughtFileKeepsTheWindowClosed) {
-  state.thoughtsKind = ThoughtsKind::General;
   services.setPointer(core::Pointer::Busy);
-  window = std::make_unique<ThoughtsWindow>(context);
+  window = std::make_unique<ThoughtsWindow>(context, ThoughtsKind::General);
   EXPECT_FALSE(window->opened());
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Loading Error");
@@ -409,8 +408,8 @@ TEST_F(ThoughtsWindowTest, HumorousPanelColoursAreSavedOnExit) {
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Colors?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::HumorousUpperPanelColor), "255");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::HumorousLowerPanelColor), "12632256");
+  EXPECT_EQ(core::readSettingText(thoughts::kHumorousUpperPanelColorSetting), "255");
+  EXPECT_EQ(core::readSettingText(thoughts::kHumorousLowerPanelColorSetting), "12632256");
 }
 
 // ---- the instructions window ----
@@ -457,10 +456,9 @@ TEST(ThoughtsOpenerTest, OpensModallyAndLeavesNothingBehindWhenExitIsClicked) {
   QWidget mainWindow;
   shell::WindowContext context{services, state, &mainWindow};
   for (ThoughtsKind kind : {ThoughtsKind::General, ThoughtsKind::Humorous}) {
-    state.thoughtsKind = kind;
     QStringList titles;
     testing_support::expectNothingLeftBehind(&mainWindow, [&] {
-      useModalWindow<ThoughtsWindow>([&] { thoughts::openThoughtsWindow(context); }, [&](ThoughtsWindow& w) {
+      useModalWindow<ThoughtsWindow>([&] { thoughts::openThoughtsWindow(context, kind); }, [&](ThoughtsWindow& w) {
         titles << w.windowTitle();
         clickControl(w, names::kStartButton);
         clickControl(w, names::kExitButton);
