@@ -43,7 +43,7 @@ inline constexpr const char* kEmptyListTitle = "Thoughts Function";
 
 class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
  public:
-  // The kind is the program-wide choice the main window made before opening.
+  // The window opens as one kind, general or humorous, for its whole life.
   ThoughtsGame(core::Services& services, core::ProgramState& state, ThoughtsPlatform& platform, ThoughtsKind kind);
 
   // The window's load: reads the display settings and the content file. A
