@@ -11,21 +11,20 @@ namespace {
 
 using bench_support::fixture;
 
-core::ThoughtsKind kindOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? core::ThoughtsKind::General : core::ThoughtsKind::Humorous;
+thoughts::ThoughtsKind kindOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? thoughts::ThoughtsKind::General : thoughts::ThoughtsKind::Humorous;
 }
 
 void ThoughtsWindowOpening(benchmark::State& state) {
-  fixture().state.thoughtsKind = kindOf(state);
   bench_support::timeOpening(state, [&state] {
-    auto window = std::make_unique<thoughts::ThoughtsWindow>(fixture().context);
+    auto window = std::make_unique<thoughts::ThoughtsWindow>(fixture().context, kindOf(state));
     if (!window->opened()) state.SkipWithError("the thought file could not be loaded");
     return window;
   });
 }
 
 void ThoughtFileReading(benchmark::State& state) {
-  const core::ThoughtsKind kind = kindOf(state);
+  const thoughts::ThoughtsKind kind = kindOf(state);
   for (auto _ : state) {
     thoughts::ThoughtList list;
     if (list.load(kind) != thoughts::LoadResult::Loaded) state.SkipWithError("the thought file could not be loaded");
@@ -44,7 +43,6 @@ BENCHMARK(ThoughtFileReading)->Apply(configure);
 
 int main(int argc, char** argv) {
   return bench_support::runOffscreen(argc, argv, {"Thought1.Fil", "Thought2.Fil", "2.ico"}, [] {
-    fixture().state.thoughtsKind = core::ThoughtsKind::General;
-    return std::make_unique<thoughts::ThoughtsWindow>(fixture().context);
+    return std::make_unique<thoughts::ThoughtsWindow>(fixture().context, thoughts::ThoughtsKind::General);
   });
 }

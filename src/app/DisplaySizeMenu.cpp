@@ -6,7 +6,7 @@
 
 #include "app/DisplaySizeStart.h"
 #include "core/DisplaySize.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "core/StandardMessages.h"
 
 namespace app {
@@ -66,7 +66,7 @@ void DisplaySizeMenu::offerSizes() {
 void DisplaySizeMenu::choose(int percent) {
   items_.at(session_.percent)->setChecked(true);  // until the new size is running
   if (percent == session_.percent) return;
-  if (!core::writeSettingText(core::SettingRole::DisplaySize, core::displaySizeText(percent))) {
+  if (!core::writeSettingText(core::kDisplaySizeSetting, core::displaySizeText(percent))) {
     core::showSettingsNotSaved(services_, std::string(core::kDisplaySizeTitle), "The display size");
     return;
   }

@@ -11,7 +11,7 @@
 #include "core/DataDirectory.h"
 #include "core/DisplaySize.h"
 #include "core/RecordFile.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "shell/QtBridge.h"
 
 namespace app {
@@ -82,7 +82,7 @@ QByteArray scaleFactorFor(int percent, const QByteArray& desktopFactor) {
 }
 
 std::string savedDisplaySizeText() {
-  const auto& setting = core::settingRecord(core::SettingRole::DisplaySize);
+  const core::SettingRecord& setting = core::kDisplaySizeSetting;
   auto dir = core::chooseDataDirectory(std::getenv("QUILLORA_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
                                        std::getenv("HOME"));
   std::error_code error;

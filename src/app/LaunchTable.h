@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SettingsStore.h"
 #include "shell/WindowContext.h"
 
 namespace app {
@@ -28,6 +29,9 @@ struct LaunchRow {
   // Empty for a window that is not built yet: its button and menu item are
   // shown, disabled.
   WindowOpener opener;
+  // The settings records the window's activity declares, for the settings
+  // map (rows of one activity may repeat them).
+  core::SettingRecordList settings;
   LaunchAction action = LaunchAction::OpenWindow;
 
   bool available() const { return action != LaunchAction::OpenWindow || static_cast<bool>(opener); }

@@ -17,7 +17,7 @@
 #include "app/MainControlNames.h"
 #include "core/OpenDataFile.h"
 #include "core/PanelColorPrompt.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "core/StandardMessages.h"
 #include "core/TextListFile.h"
 #include "shell/OptionsPopup.h"
@@ -79,7 +79,7 @@ MainWindow::MainWindow(shell::WindowContext& context, ScreenArea screenArea, Dis
   connect(&hoverTimer_, &QTimer::timeout, this, &MainWindow::showHoverCaption);
 
   // Only the first three characters of the saved display mode count.
-  runStartUpSequence(core::readSettingText(core::SettingRole::DisplayMode).substr(0, 3) == "Yes");
+  runStartUpSequence(core::readSettingText(core::kDisplayModeSetting).substr(0, 3) == "Yes");
 }
 
 MainWindow::~MainWindow() {
@@ -233,7 +233,7 @@ void MainWindow::runStartUpSequence(bool smallerDisplay) {
     // Full screen from here on, whether or not the choice can be stored:
     // the mode is passed on, never read back, so the message comes once.
     // The user chose nothing here, so a failed write is not reported.
-    core::writeSettingText(core::SettingRole::DisplayMode, "No");
+    core::writeSettingText(core::kDisplayModeSetting, "No");
     applyingDisplayMode_ = false;
     runStartUpSequence(false);
     return;
@@ -257,12 +257,12 @@ void MainWindow::runStartUpSequence(bool smallerDisplay) {
   recordSize();
   // 5. Background colour.
   state.mainBackColor = core::mainBackgroundFromValue(
-      core::readSettingValue(core::SettingRole::MainBackgroundColor), context_.services.buttonFaceColor());
+      core::readSettingValue(core::kMainBackgroundColorSetting), context_.services.buttonFaceColor());
   applyBackground();
   // 6. Button bar.
-  setBarVisible(core::readSettingText(core::SettingRole::ButtonBarState) != "OFF");
+  setBarVisible(core::readSettingText(core::kButtonBarStateSetting) != "OFF");
   // 7. Answer sounds.
-  auto sounds = core::readSettingTexts({core::SettingRole::CorrectSound, core::SettingRole::IncorrectSound});
+  auto sounds = core::readSettingTexts({core::kCorrectSoundSetting, core::kIncorrectSoundSetting});
   state.correctSound = sounds[0];
   state.incorrectSound = sounds[1];
   // 8. The title panel, its inner panels, the bar and the reminder take the system colour.
@@ -505,22 +505,22 @@ void MainWindow::chooseBackgroundColor() {
   context_.state.mainBackColor = choice->color;
   applyBackground();
   bool saved = choice->systemDefault
-                   ? core::writeSettingValue(core::SettingRole::MainBackgroundColor, std::string("Def"))
-                   : core::writeSettingValue(core::SettingRole::MainBackgroundColor,
+                   ? core::writeSettingValue(core::kMainBackgroundColorSetting, std::string("Def"))
+                   : core::writeSettingValue(core::kMainBackgroundColorSetting,
                                              static_cast<std::int32_t>(choice->color));
   if (!saved) saveFailed("Background Color", "The background color");
 }
 
 void MainWindow::removeButtonDisplay() {
   setBarVisible(false);
-  if (!core::writeSettingText(core::SettingRole::ButtonBarState, "OFF")) {
+  if (!core::writeSettingText(core::kButtonBarStateSetting, "OFF")) {
     saveFailed("Button Display", "The button display setting");
   }
 }
 
 void MainWindow::restoreButtonDisplay() {
   setBarVisible(true);
-  if (!core::writeSettingText(core::SettingRole::ButtonBarState, "")) {
+  if (!core::writeSettingText(core::kButtonBarStateSetting, "")) {
     saveFailed("Button Display", "The button display setting");
   }
 }
@@ -550,7 +550,7 @@ void MainWindow::switchDisplayMode(bool smaller) {
   // own message and the full screen stays: storing "Yes" first would only be
   // undone, and on a folder that cannot be written reported for nothing.
   const bool refused = smaller && !smallerDisplayFits();
-  if (!refused && !core::writeSettingText(core::SettingRole::DisplayMode, smaller ? "Yes" : "No")) {
+  if (!refused && !core::writeSettingText(core::kDisplayModeSetting, smaller ? "Yes" : "No")) {
     saveFailed("Program Display Option", "The display setting");
   }
   runStartUpSequence(smaller);

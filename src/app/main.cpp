@@ -13,7 +13,7 @@
 #include "app/MainWindow.h"
 #include "core/DisplaySize.h"
 #include "core/ProgramState.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "shell/QtServices.h"
 
 namespace {
@@ -28,7 +28,7 @@ bool restartedAtAFittingSize(const app::DisplaySizeChoice& size) {
       app::largestDisplaySizeFor(QGuiApplication::primaryScreen()->availableGeometry(), size.percent, size.percent);
   if (fitting == size.percent) return false;
   if (!size.fromCommandLine) {
-    core::writeSettingText(core::SettingRole::DisplaySize, core::displaySizeText(fitting));
+    core::writeSettingText(core::kDisplaySizeSetting, core::displaySizeText(fitting));
   }
   // The fitting size goes on the command line too, so a failed save cannot
   // bring the too large size back.

@@ -1,37 +1,8 @@
 #include "core/PanelColorPrompt.h"
 
-#include <algorithm>
-
 #include "core/StandardMessages.h"
 
 namespace core {
-namespace {
-
-using W = PanelColorWindow;
-using R = SettingRole;
-
-const std::vector<PanelColorVariant> kVariants = {
-    {W::Hangman, true, false, "Save changes made to Panel Color?", {R::HangmanPanelColor}},
-    {W::WordScrambler, false, false, "Save changes made to Panel Color?", {R::ScramblerPanelColor}},
-    {W::MatchingGame, false, false, "Save changes made to Panel Color?", {R::MatchingPanelColor}},
-    {W::TicTacToe, false, false, "Save changes made to Panel and or Text Color?", {R::TicTacToePanelColor}},
-    {W::DailyPlanner, true, true, "Save changes made to Panel and or Text Color?",
-     {R::PlannerPanelColor, R::PlannerTextColor}},
-    {W::Birthyear, true, true, "Save changes made to Panel and or Text Color?",
-     {R::BirthyearPanelColor, R::BirthyearTextColor}},
-    {W::GeneralThoughts, true, false, "Save changes made to Panel and or Display Font or Color?",
-     {R::GeneralThoughtsPanelColor, R::GeneralThoughtsTextColor, R::GeneralThoughtsFontName,
-      R::GeneralThoughtsFontSize, R::GeneralThoughtsFontBold, R::GeneralThoughtsFontItalic}},
-    {W::HumorousThoughts, true, false, "Save changes made to Panel Colors?",
-     {R::HumorousUpperPanelColor, R::HumorousLowerPanelColor}},
-};
-
-}  // namespace
-
-const PanelColorVariant& panelColorVariant(PanelColorWindow window) {
-  return *std::find_if(kVariants.begin(), kVariants.end(),
-                       [window](const PanelColorVariant& v) { return v.window == window; });
-}
 
 std::optional<ColorChoice> askNewOrDefaultColor(Services& services, const std::string& title, Color current) {
   Answer answer = services.ask(MessageIcon::Information, MessageButtons::YesNoCancel, title,
@@ -45,8 +16,8 @@ std::optional<ColorChoice> askNewOrDefaultColor(Services& services, const std::s
   return std::nullopt;
 }
 
-PanelColorPrompt::PanelColorPrompt(Services& services, PanelColorWindow window)
-    : services_(services), variant_(panelColorVariant(window)) {}
+PanelColorPrompt::PanelColorPrompt(Services& services, const PanelColorVariant& variant)
+    : services_(services), variant_(variant) {}
 
 std::optional<Color> PanelColorPrompt::acceptUnlessConflict(const ColorChoice& choice,
                                                             std::optional<Color> mustDifferFrom) {
@@ -75,13 +46,13 @@ std::optional<Color> PanelColorPrompt::chooseTextColor(Color current, std::optio
 
 bool PanelColorPrompt::askToSave() {
   if (!colorChanged) return false;
-  return services_.ask(MessageIcon::Question, MessageButtons::YesNo, "Color Changes", variant_.saveQuestion,
+  return services_.ask(MessageIcon::Question, MessageButtons::YesNo, "Color Changes", std::string(variant_.saveQuestion),
                        Answer::Yes) == Answer::Yes;
 }
 
-void PanelColorPrompt::saveOnLeaving(SettingRole role, Color panelColor) {
+void PanelColorPrompt::saveOnLeaving(const SettingRecord& setting, Color panelColor) {
   if (!askToSave()) return;
-  if (!writeSettingText(role, panelRecordText(panelColor))) {
+  if (!writeSettingText(setting, panelRecordText(panelColor))) {
     showSettingsNotSaved(services_, "Color Changes", "The panel color");
   }
 }

@@ -4,6 +4,7 @@
 // conflict with a text colour, and on leaving the window ask whether to save.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Color.h"
@@ -12,26 +13,13 @@
 
 namespace core {
 
-enum class PanelColorWindow {
-  Hangman,
-  WordScrambler,
-  MatchingGame,
-  TicTacToe,
-  DailyPlanner,
-  Birthyear,
-  GeneralThoughts,
-  HumorousThoughts,
-};
-
+// How one window's panel-colour dialogue differs from the others; each
+// activity declares its own beside its code.
 struct PanelColorVariant {
-  PanelColorWindow window;
-  bool hasConflictTest;
-  bool hasTextColorItem;
-  const char* saveQuestion;
-  std::vector<SettingRole> records;
+  bool hasConflictTest;   // a colour equal to the one it must differ from is refused
+  bool hasTextColorItem;  // the window also offers a text colour item
+  std::string_view saveQuestion;
 };
-
-const PanelColorVariant& panelColorVariant(PanelColorWindow window);
 
 struct ColorChoice {
   Color color;
@@ -45,7 +33,7 @@ std::optional<ColorChoice> askNewOrDefaultColor(Services& services, const std::s
 
 class PanelColorPrompt {
  public:
-  PanelColorPrompt(Services& services, PanelColorWindow window);
+  PanelColorPrompt(Services& services, const PanelColorVariant& variant);
 
   // The whole dialogue for a panel colour. `mustDifferFrom` is the colour
   // the panel may not take (only where the window has a conflict test).
@@ -63,7 +51,7 @@ class PanelColorPrompt {
   // On leaving a window with one panel colour: the save question, then the
   // record written; a write that fails is reported the way every settings
   // save is.
-  void saveOnLeaving(SettingRole role, Color panelColor);
+  void saveOnLeaving(const SettingRecord& setting, Color panelColor);
 
   // What the panel-colour record receives when saving.
   std::string panelRecordText(Color panelColor) const { return panelColorText(panelColor, defaultColorChosen); }
@@ -75,7 +63,7 @@ class PanelColorPrompt {
   std::optional<Color> acceptUnlessConflict(const ColorChoice& choice, std::optional<Color> mustDifferFrom);
 
   Services& services_;
-  const PanelColorVariant& variant_;
+  PanelColorVariant variant_;
 };
 
 }  // namespace core

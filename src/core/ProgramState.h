@@ -8,8 +8,6 @@
 
 namespace core {
 
-enum class ThoughtsKind { General, Humorous };
-
 struct PrintSettings {
   int caller = 0;               // 7777 thoughts, -766 planner, 0 when no print window is open
   int plannerPrintKind = 0;     // 0 month printout, 9 day printout
@@ -48,10 +46,6 @@ struct ProgramState {
   std::int16_t helpPage = 0;
 
   PrintSettings print;
-
-  // Set by the main window before it opens these windows.
-  ThoughtsKind thoughtsKind = ThoughtsKind::General;
-  int matchingLevel = 1;
 };
 
 }  // namespace core

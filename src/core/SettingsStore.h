@@ -1,9 +1,14 @@
 #pragma once
-// The one map of which settings record holds what. Every reader and writer
-// of a setting goes through these functions with a role; each call opens the
-// file, reads or writes, and closes all files. Errors are ignored: a failed
-// read gives the empty text, a failed write leaves the record as it was.
+// How settings records are read and written. Each activity declares its own
+// records (name, file, record number, kind, fallback) beside its code, the
+// program-wide ones are in core/ProgramSettings.h, and docs/settings.md is
+// the map of them all, checked against the declarations by a test. Every
+// reader and writer of a setting goes through these functions with its
+// declaration; each call opens the file, reads or writes, and closes all
+// files. Errors are ignored: a failed read gives the empty text, a failed
+// write leaves the record as it was.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,31 +18,6 @@
 #include "core/RecordFile.h"
 
 namespace core {
-
-enum class SettingRole {
-  MainBackgroundColor,
-  ScramblerPanelColor,
-  MatchingPanelColor,
-  ButtonBarState,
-  GeneralThoughtsPanelColor,
-  GeneralThoughtsTextColor,
-  GeneralThoughtsFontName,
-  GeneralThoughtsFontSize,
-  BirthyearPanelColor,
-  BirthyearTextColor,
-  HumorousUpperPanelColor,
-  HumorousLowerPanelColor,
-  HangmanPanelColor,
-  TicTacToePanelColor,
-  PlannerPanelColor,
-  PlannerTextColor,
-  GeneralThoughtsFontBold,
-  GeneralThoughtsFontItalic,
-  DisplayMode,
-  DisplaySize,
-  CorrectSound,
-  IncorrectSound,
-};
 
 // What the record holds, which decides how its text is read.
 enum class SettingKind {
@@ -50,41 +30,42 @@ enum class SettingKind {
 };
 
 struct SettingRecord {
-  SettingRole role;
   std::string_view name;
   std::string_view file;
   int recordLength;
   int record;
   SettingKind kind;
   std::optional<Color> fallbackColor;  // for colours with a fixed fallback
+
+  friend constexpr bool operator==(const SettingRecord&, const SettingRecord&) = default;
 };
 
-const SettingRecord& settingRecord(SettingRole role);
-const std::vector<SettingRecord>& allSettings();
+// Where an activity lists its declarations, for the settings map.
+using SettingRecordList = std::span<const SettingRecord* const>;
 
 // Longest text a 20-byte settings record can keep.
 inline constexpr std::size_t kLongestSettingText = 18;
 
 // The record's text with trailing blanks removed; empty when unreadable.
-std::string readSettingText(SettingRole role);
+std::string readSettingText(const SettingRecord& setting);
 // Several records of one file, read in the given order within one opening.
-std::vector<std::string> readSettingTexts(const std::vector<SettingRole>& roles);
+std::vector<std::string> readSettingTexts(const std::vector<SettingRecord>& settings);
 // Writes several records of one file in the given order within one opening.
 // Returns false when any of them was not stored (too long, or a write error).
-bool writeSettingTexts(const std::vector<std::pair<SettingRole, std::string>>& values);
-bool writeSettingText(SettingRole role, const std::string& value);
+bool writeSettingTexts(const std::vector<std::pair<SettingRecord, std::string>>& values);
+bool writeSettingText(const SettingRecord& setting, const std::string& value);
 
-StoredValue readSettingValue(SettingRole role);
-bool writeSettingValue(SettingRole role, const StoredValue& value);
+StoredValue readSettingValue(const SettingRecord& setting);
+bool writeSettingValue(const SettingRecord& setting, const StoredValue& value);
 
 std::string trimTrailingBlanks(std::string text);
 
 // Applying a panel-colour record: "Default" is the button face colour, a
 // number is that colour, anything else the record's fallback.
 Color panelColorFromText(std::string_view text, Color fallback, Color buttonFace);
-Color readPanelColor(SettingRole role, Color buttonFace);
+Color readPanelColor(const SettingRecord& setting, Color buttonFace);
 // A text colour record: the colour, or nothing when empty or not a number.
-std::optional<Color> readTextColor(SettingRole role);
+std::optional<Color> readTextColor(const SettingRecord& setting);
 // What a panel-colour writer stores.
 std::string panelColorText(Color panelColor, bool defaultChosen);
 

@@ -2,7 +2,7 @@
 
 #include "core/AnswerSound.h"
 #include "core/CodePage1252.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "core/StandardMessages.h"
 
 namespace core {
@@ -128,7 +128,7 @@ bool SoundSettingsEditor::save() {
   correct_.saved = correct_.preview;
   incorrect_.saved = incorrect_.preview;
   bool stored = writeSettingTexts(
-      {{SettingRole::CorrectSound, correct_.saved}, {SettingRole::IncorrectSound, incorrect_.saved}});
+      {{kCorrectSoundSetting, correct_.saved}, {kIncorrectSoundSetting, incorrect_.saved}});
   // The new sounds are in use from now on, stored or not.
   if (!stored) showSettingsNotSaved(services_, "Sound Settings", "The sound settings");
   return true;

@@ -14,9 +14,8 @@
 #include "WidgetLookup.h"
 #include "app/DisplaySizeStart.h"
 #include "app/MainWindow.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 
-using core::SettingRole;
 using testing_support::FakeServices;
 using testing_support::FileWritesFail;
 using testing_support::TempDataDir;
@@ -35,7 +34,7 @@ class DisplaySizeMenuTest : public ::testing::Test {
   std::unique_ptr<app::MainWindow> start(int runningPercent, QRect screen = QRect(0, 0, 2560, 1400)) {
     app::DisplaySizeSession session{runningPercent, [this] {
                                       ++restarts;
-                                      savedWhenRestarted = core::readSettingText(SettingRole::DisplaySize);
+                                      savedWhenRestarted = core::readSettingText(core::kDisplaySizeSetting);
                                       return restartWorks;
                                     }};
     auto window = std::make_unique<app::MainWindow>(context, [screen] { return screen; }, session);
@@ -117,7 +116,7 @@ TEST_F(DisplaySizeMenuTest, ChoosingTheRunningSizeDoesNothing) {
   auto w = start(125);
   sizeItem(*w, "12&5 %")->trigger();
   EXPECT_EQ(restarts, 0);
-  EXPECT_EQ(core::readSettingText(SettingRole::DisplaySize), "");
+  EXPECT_EQ(core::readSettingText(core::kDisplaySizeSetting), "");
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(sizeItem(*w, "12&5 %")->isChecked());
 }
@@ -224,7 +223,7 @@ TEST(DisplaySizeStartTest, TheSavedSizeIsReadWithoutCreatingAFile) {
   qputenv("QUILLORA_DATA_DIR", QByteArray::fromStdString(dir.path().string()));
   EXPECT_EQ(app::savedDisplaySizeText(), "");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "GColor3.Fil"));
-  core::writeSettingText(SettingRole::DisplaySize, "175");
+  core::writeSettingText(core::kDisplaySizeSetting, "175");
   EXPECT_EQ(app::savedDisplaySizeText(), "175");
   if (hadPrevious) {
     qputenv("QUILLORA_DATA_DIR", previous);

@@ -16,7 +16,7 @@
 #include "app/DataFolder.h"
 #include "app/LaunchTable.h"
 #include "app/MainWindow.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "shell/ActivityWindow.h"
 
 namespace {
@@ -78,7 +78,7 @@ void expectFixedAndWhole(QDialog& window, const QWidget& main, bool smaller, con
 
 TEST_P(EveryWindowFitsTest, HasAFixedFrameAndShowsEveryControlWhole) {
   const DisplayCase& display = GetParam();
-  core::writeSettingText(core::SettingRole::DisplayMode, display.smaller ? "Yes" : "No");
+  core::writeSettingText(core::kDisplayModeSetting, display.smaller ? "Yes" : "No");
   const QRect screen = display.screen;
   app::MainWindow main(context, [screen] { return screen; });
   main.show();

@@ -22,13 +22,12 @@
 #include "app/LaunchTable.h"
 #include "app/MainControlNames.h"
 #include "app/MainWindow.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
 
 using core::Answer;
-using core::SettingRole;
 using testing_support::FakeServices;
 using testing_support::FileWritesFail;
 using testing_support::TempDataDir;
@@ -160,7 +159,7 @@ TEST_F(MainWindowTest, ExitButtonAndMenuItemCloseTheWindow) {
 struct SavedChoiceCase {
   const char* name;
   std::function<void(app::MainWindow&, FakeServices&)> choose;
-  SettingRole role;
+  core::SettingRecord setting;
   std::string record;  // the record's text, or its bytes for the background
   std::function<void(app::MainWindow&, const core::ProgramState&, const FakeServices&)> afterRestart;
 };
@@ -173,10 +172,10 @@ TEST_P(SavedChoiceTest, IsStoredAtOnceAndSurvivesRestart) {
     auto w = start();
     c.choose(*w, services);
   }
-  if (c.role == SettingRole::MainBackgroundColor) {
+  if (c.setting == core::kMainBackgroundColorSetting) {
     EXPECT_EQ(dir.bytesOf("HINV3.Fil").substr(20, c.record.size()), c.record);
   } else {
-    EXPECT_EQ(core::readSettingText(c.role), c.record);
+    EXPECT_EQ(core::readSettingText(c.setting), c.record);
   }
   auto again = start();
   c.afterRestart(*again, state, services);
@@ -193,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(s.colorDialogStarts.back(), core::kPureBlue);
                           EXPECT_EQ(backgroundOf(w), QColor(255, 0, 0));
                         },
-                        SettingRole::MainBackgroundColor, std::string("\x03\x00\xFF\x00\x00\x00", 6),
+                        core::kMainBackgroundColorSetting, std::string("\x03\x00\xFF\x00\x00\x00", 6),
                         [](app::MainWindow& w, const core::ProgramState& st, const FakeServices&) {
                           EXPECT_EQ(st.mainBackColor, core::rgb(255, 0, 0));
                           EXPECT_EQ(backgroundOf(w), QColor(255, 0, 0));
@@ -203,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                           s.answers = {Answer::No};
                           w.chooseBackgroundColor();
                         },
-                        SettingRole::MainBackgroundColor, std::string("\x08\x00\x03\x00", 4) + "Def",
+                        core::kMainBackgroundColorSetting, std::string("\x08\x00\x03\x00", 4) + "Def",
                         [](app::MainWindow&, const core::ProgramState& st, const FakeServices& s) {
                           EXPECT_EQ(st.mainBackColor, s.buttonFace);
                         }},
@@ -213,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_FALSE(barShown(w));
                           EXPECT_TRUE(menuItem(w, "&Restore Button Display")->isVisible());
                         },
-                        SettingRole::ButtonBarState, "OFF",
+                        core::kButtonBarStateSetting, "OFF",
                         [](app::MainWindow& w, const core::ProgramState&, const FakeServices&) {
                           EXPECT_FALSE(barShown(w));
                           EXPECT_FALSE(menuItem(w, "&Remove Button Display")->isVisible());
@@ -224,13 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
                           menuItem(w, "&Restore Button Display")->trigger();
                           EXPECT_TRUE(barShown(w));
                         },
-                        SettingRole::ButtonBarState, "",
+                        core::kButtonBarStateSetting, "",
                         [](app::MainWindow& w, const core::ProgramState&, const FakeServices&) {
                           EXPECT_TRUE(barShown(w));
                         }},
         SavedChoiceCase{"SmallerDisplay",
                         [](app::MainWindow& w, FakeServices&) { w.chooseSmallerScreenDisplay(); },
-                        SettingRole::DisplayMode, "Yes",
+                        core::kDisplayModeSetting, "Yes",
                         [](app::MainWindow& w, const core::ProgramState& st, const FakeServices&) {
                           EXPECT_TRUE(st.smallerDisplay);
                           EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
@@ -287,12 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Only the first three characters of the display mode count.
         StartUpCase{"DisplayModeYesPlease",
-                    [](TempDataDir&) { core::writeSettingText(SettingRole::DisplayMode, "Yes please"); }, true, true},
+                    [](TempDataDir&) { core::writeSettingText(core::kDisplayModeSetting, "Yes please"); }, true, true},
         StartUpCase{"DisplayModeLowerCaseYes",
-                    [](TempDataDir&) { core::writeSettingText(SettingRole::DisplayMode, "yes"); }, false, true},
+                    [](TempDataDir&) { core::writeSettingText(core::kDisplayModeSetting, "yes"); }, false, true},
         // Only "OFF" hides the bar.
         StartUpCase{"BarStateLowerCaseOff",
-                    [](TempDataDir&) { core::writeSettingText(SettingRole::ButtonBarState, "off"); }, false, true},
+                    [](TempDataDir&) { core::writeSettingText(core::kButtonBarStateSetting, "off"); }, false, true},
         StartUpCase{"DamagedFiles",
                     [](TempDataDir& d) {
                       d.writeBytes("HINV3.Fil", std::string("\x08\x00\xFF\x7F", 4));  // text longer than its record
@@ -303,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, AnswerSoundsAreReadAtStartUp) {
-  core::writeSettingTexts({{SettingRole::CorrectSound, "chime.wav"}, {SettingRole::IncorrectSound, "10"}});
+  core::writeSettingTexts({{core::kCorrectSoundSetting, "chime.wav"}, {core::kIncorrectSoundSetting, "10"}});
   auto w = start();
   EXPECT_EQ(state.correctSound, "chime.wav");
   EXPECT_EQ(state.incorrectSound, "10");
@@ -374,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, SmallerDisplayHasItsFixedOuterSizeCentredOnTheScreen) {
-  core::writeSettingText(SettingRole::DisplayMode, "Yes");
+  core::writeSettingText(core::kDisplayModeSetting, "Yes");
   auto w = start();
   ASSERT_TRUE(state.smallerDisplay);
   EXPECT_FALSE(w->windowState() & Qt::WindowMaximized);
@@ -387,24 +386,24 @@ TEST_F(MainWindowTest, SmallerDisplayHasItsFixedOuterSizeCentredOnTheScreen) {
 }
 
 TEST_F(MainWindowTest, SmallScreenFallsBackToFullScreenWithOneMessage) {
-  core::writeSettingText(SettingRole::DisplayMode, "Yes");
+  core::writeSettingText(core::kDisplayModeSetting, "Yes");
   auto w = start(QRect(0, 0, 640, 600));  // 9600 twips wide
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Program Display Option");
   EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Question);
-  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "No");
+  EXPECT_EQ(core::readSettingText(core::kDisplayModeSetting), "No");
   EXPECT_FALSE(state.smallerDisplay);
   EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(MainWindowTest, SmallScreenWithADisplayModeThatCannotBeChangedStillStartsOnce) {
-  core::writeSettingText(SettingRole::DisplayMode, "Yes");
+  core::writeSettingText(core::kDisplayModeSetting, "Yes");
   std::unique_ptr<app::MainWindow> w;
   {
     FileWritesFail readOnly;  // "No" cannot replace "Yes"
     w = start(QRect(0, 0, 640, 600));
   }
-  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "Yes");
+  EXPECT_EQ(core::readSettingText(core::kDisplayModeSetting), "Yes");
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Program Display Option");
   EXPECT_FALSE(state.smallerDisplay);
@@ -444,11 +443,11 @@ TEST_F(MainWindowTest, DisplayModeItemsWriteOnlyOnChange) {
   // Reading the mode created the file empty; nothing was written to it.
   EXPECT_EQ(dir.bytesOf("GColor3.Fil"), "");
   w->chooseSmallerScreenDisplay();
-  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "Yes");
+  EXPECT_EQ(core::readSettingText(core::kDisplayModeSetting), "Yes");
   EXPECT_TRUE(state.smallerDisplay);
   EXPECT_EQ(w->frameGeometry().size(), QSize(663, 506));
   w->chooseFullScreenDisplay();
-  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "No");
+  EXPECT_EQ(core::readSettingText(core::kDisplayModeSetting), "No");
   EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
 }
 
@@ -528,7 +527,7 @@ TEST_F(MainWindowTest, RightButtonReleaseOverTheBarPopsUpTheOptionsMenu) {
 }
 
 TEST_F(MainWindowTest, MenuBarKeepsSystemColorsOverAnyBackground) {
-  core::writeSettingValue(SettingRole::MainBackgroundColor, static_cast<std::int32_t>(core::kPureBlue));
+  core::writeSettingValue(core::kMainBackgroundColorSetting, static_cast<std::int32_t>(core::kPureBlue));
   auto w = start();
   QMenuBar* bar = w->menuBar();
   EXPECT_EQ(bar->palette().color(QPalette::Window), QApplication::palette(bar).color(QPalette::Window));

@@ -1,88 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <filesystem>
 #include <string>
 
 #include "TempDataDir.h"
 #include "core/DisplaySize.h"
+#include "core/ProgramSettings.h"
 #include "core/RecordFile.h"
 #include "core/SettingsStore.h"
 
-using core::SettingRole;
 using testing_support::TempDataDir;
 
 namespace {
 
 constexpr core::Color kFace = 0xC0C0C0;
 
+// A panel-colour record as an activity declares one: record 12 of GColor2.Fil.
+constexpr core::SettingRecord kPanelSetting{"TestPanelColor", "GColor2.Fil", 20, 12, core::SettingKind::PanelColor,
+                                            core::kLightGrey};
+
 class SettingsStoreTest : public ::testing::Test {
  protected:
   TempDataDir dir;
 };
-
-TEST_F(SettingsStoreTest, EveryRoleKeepsItsValueInARecordOfItsOwn) {
-  // Every role, up to the last one, has its record.
-  for (int i = 0; i <= static_cast<int>(SettingRole::IncorrectSound); ++i) {
-    EXPECT_EQ(core::settingRecord(static_cast<SettingRole>(i)).role, static_cast<SettingRole>(i)) << i;
-  }
-  // Written one after another, no value overwrites another's record.
-  int n = 0;
-  for (const auto& s : core::allSettings()) {
-    if (s.kind == core::SettingKind::TaggedColor) {
-      ASSERT_TRUE(core::writeSettingValue(s.role, std::int32_t{1000 + n++})) << s.name;
-    } else {
-      ASSERT_TRUE(core::writeSettingText(s.role, "value " + std::to_string(n++))) << s.name;
-    }
-  }
-  n = 0;
-  for (const auto& s : core::allSettings()) {
-    if (s.kind == core::SettingKind::TaggedColor) {
-      EXPECT_EQ(core::readSettingValue(s.role), core::StoredValue(std::int32_t{1000 + n++})) << s.name;
-    } else {
-      EXPECT_EQ(core::readSettingText(s.role), "value " + std::to_string(n++)) << s.name;
-    }
-  }
-}
-
-// First run (no settings files): each colour role's own starting colour.
-struct FirstRunColorCase {
-  const char* name;
-  SettingRole role;
-  std::optional<core::Color> expected;  // nothing: a text colour left to its window
-};
-
-class FirstRunColorTest : public ::testing::TestWithParam<FirstRunColorCase> {
- protected:
-  TempDataDir dir;
-};
-
-TEST_P(FirstRunColorTest, FallsBackToItsOwnColour) {
-  const auto& c = GetParam();
-  if (core::settingRecord(c.role).kind == core::SettingKind::TextColor) {
-    EXPECT_EQ(core::readTextColor(c.role), c.expected);
-  } else if (c.role == SettingRole::MainBackgroundColor) {
-    EXPECT_EQ(core::mainBackgroundFromValue(core::readSettingValue(c.role), kFace), c.expected);
-  } else {
-    EXPECT_EQ(core::readPanelColor(c.role, kFace), c.expected);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryColorRole, FirstRunColorTest,
-    ::testing::Values(FirstRunColorCase{"MainBackground", SettingRole::MainBackgroundColor, core::kPureBlue},
-                      FirstRunColorCase{"ScramblerPanel", SettingRole::ScramblerPanelColor, core::kDarkCyan},
-                      FirstRunColorCase{"MatchingPanel", SettingRole::MatchingPanelColor, core::kDarkCyan},
-                      FirstRunColorCase{"GeneralThoughtsPanel", SettingRole::GeneralThoughtsPanelColor, core::kWhite},
-                      FirstRunColorCase{"GeneralThoughtsText", SettingRole::GeneralThoughtsTextColor, std::nullopt},
-                      FirstRunColorCase{"BirthyearPanel", SettingRole::BirthyearPanelColor, core::kLightGrey},
-                      FirstRunColorCase{"BirthyearText", SettingRole::BirthyearTextColor, std::nullopt},
-                      FirstRunColorCase{"HumorousUpperPanel", SettingRole::HumorousUpperPanelColor, core::kPaleYellow},
-                      FirstRunColorCase{"HumorousLowerPanel", SettingRole::HumorousLowerPanelColor, core::kPaleYellow},
-                      FirstRunColorCase{"HangmanPanel", SettingRole::HangmanPanelColor, core::kLightGrey},
-                      FirstRunColorCase{"TicTacToePanel", SettingRole::TicTacToePanelColor, core::kDarkCyan},
-                      FirstRunColorCase{"PlannerPanel", SettingRole::PlannerPanelColor, core::kLightGrey},
-                      FirstRunColorCase{"PlannerText", SettingRole::PlannerTextColor, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct PanelTextCase {
   const char* text;
@@ -105,45 +45,45 @@ INSTANTIATE_TEST_SUITE_P(Texts, PanelColorTextTest,
                                            PanelTextCase{"12x", core::kLightGrey}));
 
 TEST_F(SettingsStoreTest, PanelColorWrittenAndReadBack) {
-  core::writeSettingText(SettingRole::HangmanPanelColor, core::panelColorText(255, false));
-  EXPECT_EQ(core::readPanelColor(SettingRole::HangmanPanelColor, kFace), 255u);
-  core::writeSettingText(SettingRole::HangmanPanelColor, core::panelColorText(255, true));
-  EXPECT_EQ(core::readSettingText(SettingRole::HangmanPanelColor), "Default");
+  core::writeSettingText(kPanelSetting, core::panelColorText(255, false));
+  EXPECT_EQ(core::readPanelColor(kPanelSetting, kFace), 255u);
+  core::writeSettingText(kPanelSetting, core::panelColorText(255, true));
+  EXPECT_EQ(core::readSettingText(kPanelSetting), "Default");
   // Record 12 of GColor2.Fil, length-prefixed text.
   EXPECT_EQ(dir.bytesOf("GColor2.Fil").substr(220, 9), std::string("\x07\x00", 2) + "Default");
 }
 
 TEST_F(SettingsStoreTest, SeveralRecordsOfOneFileInOneOpening) {
-  EXPECT_TRUE(core::writeSettingTexts({{SettingRole::CorrectSound, "chime.wav"}, {SettingRole::IncorrectSound, "10"}}));
-  EXPECT_EQ(core::readSettingText(SettingRole::CorrectSound), "chime.wav");
-  EXPECT_EQ(core::readSettingText(SettingRole::IncorrectSound), "10");
-  EXPECT_EQ(core::readSettingTexts({SettingRole::IncorrectSound, SettingRole::CorrectSound}),
+  EXPECT_TRUE(core::writeSettingTexts({{core::kCorrectSoundSetting, "chime.wav"}, {core::kIncorrectSoundSetting, "10"}}));
+  EXPECT_EQ(core::readSettingText(core::kCorrectSoundSetting), "chime.wav");
+  EXPECT_EQ(core::readSettingText(core::kIncorrectSoundSetting), "10");
+  EXPECT_EQ(core::readSettingTexts({core::kIncorrectSoundSetting, core::kCorrectSoundSetting}),
             (std::vector<std::string>{"10", "chime.wav"}));
-  // Roles of another file are not read through this opening.
-  EXPECT_EQ(core::readSettingTexts({SettingRole::CorrectSound, SettingRole::DisplayMode}),
+  // Records of another file are not read through this opening.
+  EXPECT_EQ(core::readSettingTexts({core::kCorrectSoundSetting, core::kDisplayModeSetting}),
             (std::vector<std::string>{"chime.wav", ""}));
   EXPECT_FALSE(core::anyDataFileOpen());
 }
 
 TEST_F(SettingsStoreTest, TooLongValueKeepsOldRecordAndSaysSo) {
-  core::writeSettingText(SettingRole::CorrectSound, "chime.wav");
-  EXPECT_FALSE(core::writeSettingText(SettingRole::CorrectSound, "a-very-long-name.wav"));
-  EXPECT_EQ(core::readSettingText(SettingRole::CorrectSound), "chime.wav");
+  core::writeSettingText(core::kCorrectSoundSetting, "chime.wav");
+  EXPECT_FALSE(core::writeSettingText(core::kCorrectSoundSetting, "a-very-long-name.wav"));
+  EXPECT_EQ(core::readSettingText(core::kCorrectSoundSetting), "chime.wav");
 }
 
 TEST_F(SettingsStoreTest, MainBackgroundValues) {
   EXPECT_EQ(core::mainBackgroundFromValue(std::string("Def "), kFace), kFace);
   EXPECT_EQ(core::mainBackgroundFromValue(std::int32_t{0}, kFace), core::kBlack);
   EXPECT_EQ(core::mainBackgroundFromValue(std::string("Other"), kFace), core::kPureBlue);
-  core::writeSettingValue(SettingRole::MainBackgroundColor, std::int32_t{255});
-  EXPECT_EQ(core::mainBackgroundFromValue(core::readSettingValue(SettingRole::MainBackgroundColor), kFace), 255u);
+  core::writeSettingValue(core::kMainBackgroundColorSetting, std::int32_t{255});
+  EXPECT_EQ(core::mainBackgroundFromValue(core::readSettingValue(core::kMainBackgroundColorSetting), kFace), 255u);
   EXPECT_EQ(dir.bytesOf("HINV3.Fil").size(), 30u);
 }
 
 TEST_F(SettingsStoreTest, UnreadableSettingsFileGivesFallbacks) {
   std::filesystem::create_directory(dir.path() / "GColor2.Fil");
-  EXPECT_EQ(core::readPanelColor(SettingRole::HangmanPanelColor, kFace), core::kLightGrey);
-  EXPECT_FALSE(core::writeSettingText(SettingRole::HangmanPanelColor, "255"));
+  EXPECT_EQ(core::readPanelColor(kPanelSetting, kFace), core::kLightGrey);
+  EXPECT_FALSE(core::writeSettingText(kPanelSetting, "255"));
   EXPECT_FALSE(core::anyDataFileOpen());
 }
 
@@ -168,7 +108,7 @@ TEST_P(DisplaySizeRecordTest, ReadsAsOneOfTheSizesOrAHundred) {
   file += c.recordBytes;
   file.resize(36 * 20, '\0');
   dir.writeBytes("GColor3.Fil", file);
-  EXPECT_EQ(core::savedDisplaySize(core::readSettingText(SettingRole::DisplaySize)), c.expected);
+  EXPECT_EQ(core::savedDisplaySize(core::readSettingText(core::kDisplaySizeSetting)), c.expected);
 }
 
 std::string textRecord(const std::string& text) {
@@ -190,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, DisplaySizeRoundTripLeavesTheDisplayModeAlone) {
-  core::writeSettingText(SettingRole::DisplayMode, "Yes");
+  core::writeSettingText(core::kDisplayModeSetting, "Yes");
   for (int size : core::kDisplaySizes) {
-    ASSERT_TRUE(core::writeSettingText(SettingRole::DisplaySize, core::displaySizeText(size)));
-    EXPECT_EQ(core::savedDisplaySize(core::readSettingText(SettingRole::DisplaySize)), size);
+    ASSERT_TRUE(core::writeSettingText(core::kDisplaySizeSetting, core::displaySizeText(size)));
+    EXPECT_EQ(core::savedDisplaySize(core::readSettingText(core::kDisplaySizeSetting)), size);
   }
   EXPECT_EQ(dir.bytesOf("GColor3.Fil").substr(700, 5), textRecord("200"));
-  EXPECT_EQ(core::readSettingText(SettingRole::DisplayMode), "Yes");
+  EXPECT_EQ(core::readSettingText(core::kDisplayModeSetting), "Yes");
 }

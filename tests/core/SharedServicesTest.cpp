@@ -122,10 +122,15 @@ TEST(StandardMessagesTest, TextsTitlesAndIcons) {
 
 // ---- colour dialogue ----
 
+// The two kinds of window: one refuses a colour equal to what it must differ
+// from, the other takes any colour.
+constexpr core::PanelColorVariant kAnyColour{false, false, "Save changes made to Panel Color?"};
+constexpr core::PanelColorVariant kWithConflictTest{true, true, "Save changes made to Panel and or Text Color?"};
+
 TEST(PanelColorPromptTest, AsksThreeWayQuestion) {
   FakeServices services;
   services.answers = {Answer::Cancel};
-  core::PanelColorPrompt prompt(services, core::PanelColorWindow::WordScrambler);
+  core::PanelColorPrompt prompt(services, kAnyColour);
   EXPECT_FALSE(prompt.choosePanelColor(123));
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Panel Color");
@@ -139,7 +144,7 @@ TEST(PanelColorPromptTest, YesOpensDialogAtCurrentColour) {
   FakeServices services;
   services.answers = {Answer::Yes};
   services.colorAnswers = {255u};
-  core::PanelColorPrompt prompt(services, core::PanelColorWindow::WordScrambler);
+  core::PanelColorPrompt prompt(services, kAnyColour);
   EXPECT_EQ(prompt.choosePanelColor(123), std::optional<core::Color>(255u));
   EXPECT_EQ(services.colorDialogStarts, std::vector<core::Color>{123u});
   EXPECT_TRUE(prompt.colorChanged);
@@ -150,7 +155,7 @@ TEST(PanelColorPromptTest, YesOpensDialogAtCurrentColour) {
 TEST(PanelColorPromptTest, CancelledDialogChangesNothing) {
   FakeServices services;
   services.answers = {Answer::Yes};
-  core::PanelColorPrompt prompt(services, core::PanelColorWindow::Hangman);
+  core::PanelColorPrompt prompt(services, kWithConflictTest);
   EXPECT_FALSE(prompt.choosePanelColor(123));
   EXPECT_FALSE(prompt.colorChanged);
 }
@@ -160,7 +165,7 @@ TEST(PanelColorPromptTest, ConflictWithDefaultKeepsEarlierState) {
   services.buttonFace = 0xC0C0C0;
   services.answers = {Answer::Yes, Answer::No};
   services.colorAnswers = {255u};
-  core::PanelColorPrompt prompt(services, core::PanelColorWindow::Hangman);
+  core::PanelColorPrompt prompt(services, kWithConflictTest);
   ASSERT_TRUE(prompt.choosePanelColor(123, 0xC0C0C0u));
   // The gallows are drawn in the button-face colour: the default conflicts.
   EXPECT_FALSE(prompt.choosePanelColor(255, 0xC0C0C0u));
@@ -171,7 +176,7 @@ TEST(PanelColorPromptTest, ConflictWithDefaultKeepsEarlierState) {
 TEST(PanelColorPromptTest, WindowsWithoutConflictTestAcceptAnyColour) {
   FakeServices services;
   services.answers = {Answer::No};
-  core::PanelColorPrompt prompt(services, core::PanelColorWindow::MatchingGame);
+  core::PanelColorPrompt prompt(services, kAnyColour);
   EXPECT_EQ(prompt.choosePanelColor(1, services.buttonFace), std::optional<core::Color>(services.buttonFace));
   EXPECT_TRUE(prompt.defaultColorChosen);
   EXPECT_EQ(prompt.panelRecordText(services.buttonFace), "Default");
@@ -179,7 +184,7 @@ TEST(PanelColorPromptTest, WindowsWithoutConflictTestAcceptAnyColour) {
 
 TEST(PanelColorPromptTest, SaveQuestionOnlyAfterAChange) {
   FakeServices services;
-  core::PanelColorPrompt prompt(services, core::PanelColorWindow::DailyPlanner);
+  core::PanelColorPrompt prompt(services, kWithConflictTest);
   EXPECT_FALSE(prompt.askToSave());
   EXPECT_TRUE(services.messages.empty());
   services.colorAnswers = {7u};
@@ -194,7 +199,7 @@ TEST(PanelColorPromptTest, SaveQuestionOnlyAfterAChange) {
 TEST(PanelColorPromptTest, TextColourConflictsWithItsBackground) {
   FakeServices services;
   services.colorAnswers = {8u, 9u};
-  core::PanelColorPrompt prompt(services, core::PanelColorWindow::Birthyear);
+  core::PanelColorPrompt prompt(services, kWithConflictTest);
   // The background's own colour: refused with the conflict message, nothing changes.
   EXPECT_FALSE(prompt.chooseTextColor(0, 8u));
   ASSERT_EQ(services.messages.size(), 1u);

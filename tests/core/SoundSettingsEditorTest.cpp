@@ -11,11 +11,10 @@
 #include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "core/AnswerSound.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "core/SoundSettingsEditor.h"
 
 using core::Answer;
-using core::SettingRole;
 using core::SoundCue;
 using core::SoundOption;
 using core::SoundSettingsEditor;
@@ -33,11 +32,11 @@ class SoundSettingsEditorTest : public ::testing::Test {
   }
   void saveRecords(const std::string& correct, const std::string& incorrect) {
     if (correct.empty() && incorrect.empty()) return;  // never saved
-    core::writeSettingTexts({{SettingRole::CorrectSound, correct}, {SettingRole::IncorrectSound, incorrect}});
+    core::writeSettingTexts({{core::kCorrectSoundSetting, correct}, {core::kIncorrectSoundSetting, incorrect}});
     state.correctSound = correct;
     state.incorrectSound = incorrect;
   }
-  std::string record(SettingRole role) { return core::readSettingText(role); }
+  std::string record(core::SettingRecord role) { return core::readSettingText(role); }
 
   testing_support::TempDataDir dir;
   FakeServices services;
@@ -110,8 +109,8 @@ TEST_P(SoundSaveTest, PlaysAsksAndStoresWhatWasChosen) {
   EXPECT_EQ(services.messages[0].icon, core::MessageIcon::Question);
   EXPECT_EQ(services.messages[0].buttons, core::MessageButtons::YesNo);
   EXPECT_EQ(services.messages[0].text, "Sound Settings are:\rIf  Correct: " + c.described + "\r\rSave Settings?");
-  EXPECT_EQ(record(SettingRole::CorrectSound), c.recordCorrect);
-  EXPECT_EQ(record(SettingRole::IncorrectSound), c.recordIncorrect);
+  EXPECT_EQ(record(core::kCorrectSoundSetting), c.recordCorrect);
+  EXPECT_EQ(record(core::kIncorrectSoundSetting), c.recordIncorrect);
   // The saved values in use are the records' from now on.
   EXPECT_EQ(state.correctSound, c.recordCorrect);
   EXPECT_EQ(state.incorrectSound, c.recordIncorrect);
@@ -167,7 +166,7 @@ TEST_F(SoundSettingsEditorTest, AfterAnsweringNoTheChoiceCanBeChangedAndSaved) {
   EXPECT_FALSE(editor.save());
   editor.pickFile(SoundCue::Correct, "chime.wav");
   EXPECT_TRUE(editor.save());
-  EXPECT_EQ(record(SettingRole::CorrectSound), "chime.wav");
+  EXPECT_EQ(record(core::kCorrectSoundSetting), "chime.wav");
 }
 
 TEST_F(SoundSettingsEditorTest, ClosingReturnsTheAnswerSoundsToTheSavedSettings) {
@@ -220,13 +219,13 @@ TEST_F(SoundSettingsEditorTest, NameTooLongForTheRecordIsRefusedBeforeTheQuestio
   EXPECT_NE(services.messages[0].text.find(kLongName), std::string::npos);
   EXPECT_NE(services.messages[0].text.find("at most 18"), std::string::npos);
   EXPECT_EQ(services.events, (std::vector<std::string>{"ask:Sound Settings"}));  // no sound, no question
-  EXPECT_EQ(record(SettingRole::CorrectSound), "chime.wav");
+  EXPECT_EQ(record(core::kCorrectSoundSetting), "chime.wav");
   EXPECT_EQ(state.correctSound, "chime.wav");
 
   // Picking a shorter name then saves normally.
   editor.pickFile(SoundCue::Correct, "buzzer.wav");
   EXPECT_TRUE(editor.save());
-  EXPECT_EQ(record(SettingRole::CorrectSound), "buzzer.wav");
+  EXPECT_EQ(record(core::kCorrectSoundSetting), "buzzer.wav");
 }
 
 TEST_F(SoundSettingsEditorTest, FailedWriteIsReportedAndTheChoiceHoldsForTheSession) {
@@ -262,8 +261,8 @@ TEST_F(SoundSettingsEditorTest, ASaveCutShortKeepsBothCuesAsTheyWere) {
   ASSERT_EQ(services.messages.size(), 2u);
   EXPECT_EQ(services.messages[1].text.rfind("The sound settings could not be written to the settings file.", 0), 0u);
   EXPECT_EQ(dir.bytesOf("SWR2.BMP"), before);
-  EXPECT_EQ(record(SettingRole::CorrectSound), "chime.wav");
-  EXPECT_EQ(record(SettingRole::IncorrectSound), "buzzer.wav");
+  EXPECT_EQ(record(core::kCorrectSoundSetting), "chime.wav");
+  EXPECT_EQ(record(core::kIncorrectSoundSetting), "buzzer.wav");
 }
 
 }  // namespace

@@ -16,12 +16,11 @@
 #include "FakeServices.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
-#include "core/SettingsStore.h"
+#include "core/ProgramSettings.h"
 #include "shell/SoundSettingsDialog.h"
 #include "shell/ShellControlNames.h"
 
 using core::Answer;
-using core::SettingRole;
 using testing_support::FakeServices;
 
 namespace {
@@ -40,11 +39,11 @@ class SoundSettingsTest : public ::testing::Test {
     services.playableFiles = {{"chime.wav", true}, {"buzzer.wav", true}, {kLongName, true}};
   }
   void saveRecords(const std::string& correct, const std::string& incorrect) {
-    core::writeSettingTexts({{SettingRole::CorrectSound, correct}, {SettingRole::IncorrectSound, incorrect}});
+    core::writeSettingTexts({{core::kCorrectSoundSetting, correct}, {core::kIncorrectSoundSetting, incorrect}});
     state.correctSound = correct;
     state.incorrectSound = incorrect;
   }
-  std::string record(SettingRole role) { return core::readSettingText(role); }
+  std::string record(core::SettingRecord role) { return core::readSettingText(role); }
 
   testing_support::TempDataDir dir;
   FakeServices services;
@@ -107,7 +106,7 @@ TEST_F(SoundWindowTest, ClickingAFileAndSavingStoresIt) {
   QTest::mouseClick(child<QPushButton>(window, names::kSoundSaveButton), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_EQ(record(SettingRole::CorrectSound), "chime.wav");
+  EXPECT_EQ(record(core::kCorrectSoundSetting), "chime.wav");
   EXPECT_EQ(state.correctSoundPreview, "");
   EXPECT_FALSE(state.correctPreviewPicked);
 }
@@ -136,7 +135,7 @@ TEST_F(SoundWindowTest, EscapeClosesWithoutSaving) {
   EXPECT_EQ(state.correctSoundPreview, "99");
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(record(SettingRole::CorrectSound), "10");
+  EXPECT_EQ(record(core::kCorrectSoundSetting), "10");
   EXPECT_EQ(state.correctSound, "10");
   EXPECT_EQ(state.correctSoundPreview, "");
 }

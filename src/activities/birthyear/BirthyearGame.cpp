@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/birthyear/BirthyearSettings.h"
 #include "activities/birthyear/NoteText.h"
 #include "activities/birthyear/YearNotesFile.h"
 #include "core/SettingsStore.h"
@@ -36,13 +37,13 @@ BirthyearGame::BirthyearGame(core::Services& services, CurrencyFormat currency, 
     : ActivityGame(services),
       currency_(std::move(currency)),
       room_(std::move(room)),
-      colorPrompt_(services, core::PanelColorWindow::Birthyear) {}
+      colorPrompt_(services, kPanelColorVariant) {}
 
 bool BirthyearGame::open() {
   view_.chart = buildCostChart(currency_, kCostFileName, room_);
   ++view_.chartRevision;
   const auto colors =
-      core::readSettingTexts({core::SettingRole::BirthyearPanelColor, core::SettingRole::BirthyearTextColor});
+      core::readSettingTexts({kPanelColorSetting, kTextColorSetting});
   view_.panelColor = core::panelColorFromText(colors[0], core::kLightGrey, services_.buttonFaceColor());
   view_.textColor = core::parseColorNumber(colors[1]).value_or(core::kBlack);
   showCommands();
@@ -368,8 +369,8 @@ bool BirthyearGame::confirmCloseBox() {
 
 bool BirthyearGame::confirmExit() {
   if (colorPrompt_.askToSave()) {
-    core::writeSettingTexts({{core::SettingRole::BirthyearPanelColor, colorPrompt_.panelRecordText(view_.panelColor)},
-                             {core::SettingRole::BirthyearTextColor, std::to_string(view_.textColor)}});
+    core::writeSettingTexts({{kPanelColorSetting, colorPrompt_.panelRecordText(view_.panelColor)},
+                             {kTextColorSetting, std::to_string(view_.textColor)}});
   }
   return true;
 }

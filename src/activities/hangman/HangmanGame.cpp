@@ -1,5 +1,6 @@
 #include "activities/hangman/HangmanGame.h"
 
+#include "activities/hangman/HangmanSettings.h"
 #include "core/DrawNotTaken.h"
 #include "core/AnswerSound.h"
 #include "core/Pause.h"
@@ -37,7 +38,7 @@ const char* thankYouText(int value) {
 }  // namespace
 
 HangmanGame::HangmanGame(core::Services& services, const core::ProgramState& state)
-    : ActivityGame(services), state_(state), colorPrompt_(services, core::PanelColorWindow::Hangman) {}
+    : ActivityGame(services), state_(state), colorPrompt_(services, kPanelColorVariant) {}
 
 void HangmanGame::setMessage(const std::string& text, core::Color color) {
   view_.message = text;
@@ -61,7 +62,7 @@ bool HangmanGame::open() {
   view_.partOrder = PartOrder::InOrder;
   phase_ = Phase::Ready;
   showCommands();
-  view_.panelColor = core::readPanelColor(core::SettingRole::HangmanPanelColor, services_.buttonFaceColor());
+  view_.panelColor = core::readPanelColor(kPanelColorSetting, services_.buttonFaceColor());
   publish();
   services_.setPointer(core::Pointer::Normal);
   return true;
@@ -355,7 +356,7 @@ void HangmanGame::showCommands() {
 }
 
 bool HangmanGame::confirmExit() {
-  colorPrompt_.saveOnLeaving(core::SettingRole::HangmanPanelColor, view_.panelColor);
+  colorPrompt_.saveOnLeaving(kPanelColorSetting, view_.panelColor);
   return true;
 }
 

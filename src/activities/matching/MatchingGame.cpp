@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/MatchingSettings.h"
 #include "content/MatchingLists.h"
 #include "core/AnswerSound.h"
 #include "core/DrawNotTaken.h"
@@ -65,7 +66,7 @@ MatchingGame::MatchingGame(core::Services& services, const core::ProgramState& s
       state_(state),
       level_(level == 2 ? 2 : 1),
       pairCount_(pairCountForLevel(level_)),
-      colorPrompt_(services, core::PanelColorWindow::MatchingGame) {
+      colorPrompt_(services, kPanelColorVariant) {
   view_.level = level_;
   view_.pairCount = pairCount_;
 }
@@ -74,7 +75,7 @@ bool MatchingGame::open() {
   gameNumber_ = 0;
   phase_ = Phase::Ready;
   showCommands();
-  const core::Color color = core::readPanelColor(core::SettingRole::MatchingPanelColor, services_.buttonFaceColor());
+  const core::Color color = core::readPanelColor(kPanelColorSetting, services_.buttonFaceColor());
   view_.boardColor = color;
   view_.controlPanelColor = color;
   view_.cards.fill(CardView{});
@@ -441,7 +442,7 @@ void MatchingGame::choosePanelColor() {
 
 bool MatchingGame::confirmExit() {
   if (colorPrompt_.askToSave()) {
-    core::writeSettingText(core::SettingRole::MatchingPanelColor, colorPrompt_.panelRecordText(view_.boardColor));
+    core::writeSettingText(kPanelColorSetting, colorPrompt_.panelRecordText(view_.boardColor));
   }
   return true;
 }

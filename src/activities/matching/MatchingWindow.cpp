@@ -568,12 +568,8 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---- opening ----
 
 void openMatchingWindow(shell::WindowContext& context, int level) {
-  context.state.matchingLevel = level;
   MatchingWindow window(context, level);
   if (window.opened()) window.exec();
 }
-
-void openMatchingLevel1(shell::WindowContext& context) { openMatchingWindow(context, 1); }
-void openMatchingLevel2(shell::WindowContext& context) { openMatchingWindow(context, 2); }
 
 }  // namespace matching

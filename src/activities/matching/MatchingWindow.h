@@ -116,10 +116,7 @@ class MatchingWindow : public shell::ActivityWindow {
 };
 
 // Opens the Matching Game at level 1 or 2 modally over the main window, and
-// returns when it has closed. The level is also kept in the program-wide
-// values, as the main window does.
+// returns when it has closed.
 void openMatchingWindow(shell::WindowContext& context, int level);
-void openMatchingLevel1(shell::WindowContext& context);
-void openMatchingLevel2(shell::WindowContext& context);
 
 }  // namespace matching

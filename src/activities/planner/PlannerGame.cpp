@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/planner/PlannerSettings.h"
 #include "activities/planner/PlannerTexts.h"
 #include "core/CodePage1252.h"
 #include "core/PlainText.h"
@@ -30,7 +31,7 @@ PlannerGame::PlannerGame(core::Services& services, core::ProgramState& state, Pl
     : ActivityGame(services),
       state_(state),
       desk_(desk),
-      colorPrompt_(services, core::PanelColorWindow::DailyPlanner) {}
+      colorPrompt_(services, kPanelColorVariant) {}
 
 // ---- opening, the clock and the calendar ----
 
@@ -38,8 +39,8 @@ bool PlannerGame::open() {
   dirty_ = false;
   const core::Color face = services_.buttonFaceColor();
   view_.windowColor = state_.mainBackColor;
-  view_.panelColor = core::readPanelColor(core::SettingRole::PlannerPanelColor, face);
-  view_.textColor = core::readTextColor(core::SettingRole::PlannerTextColor).value_or(kDesignTextColor);
+  view_.panelColor = core::readPanelColor(kPanelColorSetting, face);
+  view_.textColor = core::readTextColor(kTextColorSetting).value_or(kDesignTextColor);
   const core::ClockTime now = services_.now();
   view_.clock = clockText(now);
   view_.calendar = {now.year, now.month, now.day};
@@ -328,8 +329,8 @@ bool PlannerGame::confirmExit() {
     }
     if (colorPrompt_.askToSave()) {
       // Errors are ignored, as for every settings record.
-      core::writeSettingTexts({{core::SettingRole::PlannerPanelColor, colorPrompt_.panelRecordText(view_.panelColor)},
-                               {core::SettingRole::PlannerTextColor, std::to_string(view_.textColor)}});
+      core::writeSettingTexts({{kPanelColorSetting, colorPrompt_.panelRecordText(view_.panelColor)},
+                               {kTextColorSetting, std::to_string(view_.textColor)}});
     }
   });
   return leave;

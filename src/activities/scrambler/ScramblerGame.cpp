@@ -1,6 +1,7 @@
 #include "activities/scrambler/ScramblerGame.h"
 
 #include "activities/scrambler/Scramble.h"
+#include "activities/scrambler/ScramblerSettings.h"
 #include "activities/scrambler/ScramblerText.h"
 #include "activities/scrambler/SecondsAnswer.h"
 #include "core/AnswerSound.h"
@@ -19,7 +20,7 @@ ScramblerGame::ScramblerGame(core::Services& services, const core::ProgramState&
     : ActivityGame(services),
       state_(state),
       wordFileName_(std::move(wordFileName)),
-      colorPrompt_(services, core::PanelColorWindow::WordScrambler) {}
+      colorPrompt_(services, kPanelColorVariant) {}
 
 std::string ScramblerGame::word() const { return toUtf8(word_); }
 std::string ScramblerGame::typed() const { return toUtf8(typed_); }
@@ -35,7 +36,7 @@ FocusTarget ScramblerGame::attemptFocus() const {
 
 bool ScramblerGame::open() {
   view_ = ScramblerView{};
-  view_.panelColor = core::readPanelColor(core::SettingRole::ScramblerPanelColor, services_.buttonFaceColor());
+  view_.panelColor = core::readPanelColor(kPanelColorSetting, services_.buttonFaceColor());
   view_.pointerRow = AttemptRow::First;  // the pointer's design place, level with the first row
   tables_ = {};
   phase_ = Phase::Unloaded;
@@ -475,7 +476,7 @@ void ScramblerGame::choosePanelColor() {
 }
 
 bool ScramblerGame::confirmExit() {
-  colorPrompt_.saveOnLeaving(core::SettingRole::ScramblerPanelColor, view_.panelColor);
+  colorPrompt_.saveOnLeaving(kPanelColorSetting, view_.panelColor);
   return true;
 }
 

@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ProgramState.h"
+#include "activities/thoughts/ThoughtsKind.h"
 #include "core/Services.h"
 
 namespace thoughts {
-
-using core::ThoughtsKind;
 
 struct Thought {
   std::string opening;

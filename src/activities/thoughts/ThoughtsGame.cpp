@@ -1,6 +1,7 @@
 #include "activities/thoughts/ThoughtsGame.h"
 
 #include "activities/thoughts/ThoughtPrintout.h"
+#include "activities/thoughts/ThoughtsSettings.h"
 #include "core/CodePage1252.h"
 #include "core/PlainText.h"
 #include "core/StandardMessages.h"
@@ -35,13 +36,14 @@ std::string joinedNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
-ThoughtsGame::ThoughtsGame(core::Services& services, core::ProgramState& state, ThoughtsPlatform& platform)
+ThoughtsGame::ThoughtsGame(core::Services& services, core::ProgramState& state, ThoughtsPlatform& platform,
+                           ThoughtsKind kind)
     : ActivityGame(services),
       state_(state),
       platform_(platform),
-      kind_(state.thoughtsKind),
-      colorPrompt_(services, kind_ == ThoughtsKind::General ? core::PanelColorWindow::GeneralThoughts
-                                                            : core::PanelColorWindow::HumorousThoughts) {
+      kind_(kind),
+      colorPrompt_(services, kind_ == ThoughtsKind::General ? kGeneralPanelColorVariant
+                                                            : kHumorousPanelColorVariant) {
   applyKindLayout();
 }
 

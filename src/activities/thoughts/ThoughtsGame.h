@@ -66,8 +66,8 @@ Commands commandsFor(ThoughtsKind kind, Phase phase, bool thoughtOnDisplay);
 
 class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
  public:
-  // The kind is the program-wide choice the main window made before opening.
-  ThoughtsGame(core::Services& services, core::ProgramState& state, ThoughtsPlatform& platform);
+  // The window opens as one kind, general or humorous, for its whole life.
+  ThoughtsGame(core::Services& services, core::ProgramState& state, ThoughtsPlatform& platform, ThoughtsKind kind);
 
   // The window's load: reads the display settings and the content file. A
   // missing content file shows the loading error and gives false.

@@ -2,16 +2,17 @@
 
 #include <charconv>
 #include <system_error>
+#include <utility>
+
 
 namespace thoughts {
 namespace {
 
-using R = core::SettingRole;
-
-const std::vector<R> kGeneralRoles = {R::GeneralThoughtsPanelColor, R::GeneralThoughtsTextColor,
-                                      R::GeneralThoughtsFontName,   R::GeneralThoughtsFontSize,
-                                      R::GeneralThoughtsFontBold,   R::GeneralThoughtsFontItalic};
-const std::vector<R> kHumorousRoles = {R::HumorousUpperPanelColor, R::HumorousLowerPanelColor};
+const std::vector<core::SettingRecord> kGeneralRecords = {kGeneralPanelColorSetting, kGeneralTextColorSetting,
+                                                          kGeneralFontNameSetting,   kGeneralFontSizeSetting,
+                                                          kGeneralFontBoldSetting,   kGeneralFontItalicSetting};
+const std::vector<core::SettingRecord> kHumorousRecords = {kHumorousUpperPanelColorSetting,
+                                                           kHumorousLowerPanelColorSetting};
 
 bool booleanOr(const std::string& text, bool fallback) {
   if (text == "True") return true;
@@ -19,18 +20,20 @@ bool booleanOr(const std::string& text, bool fallback) {
   return fallback;
 }
 
-const char* settingName(R role) {
-  switch (role) {
-    case R::GeneralThoughtsPanelColor: return "the panel color";
-    case R::GeneralThoughtsTextColor: return "the text color";
-    case R::GeneralThoughtsFontName: return "the font name";
-    case R::GeneralThoughtsFontSize: return "the font size";
-    case R::GeneralThoughtsFontBold: return "bold";
-    case R::GeneralThoughtsFontItalic: return "italic";
-    case R::HumorousUpperPanelColor: return "the upper panel color";
-    case R::HumorousLowerPanelColor: return "the lower panel color";
-    default: return "a setting";
+const char* settingName(const core::SettingRecord& setting) {
+  const std::pair<const core::SettingRecord*, const char*> names[] = {
+      {&kGeneralPanelColorSetting, "the panel color"},
+      {&kGeneralTextColorSetting, "the text color"},
+      {&kGeneralFontNameSetting, "the font name"},
+      {&kGeneralFontSizeSetting, "the font size"},
+      {&kGeneralFontBoldSetting, "bold"},
+      {&kGeneralFontItalicSetting, "italic"},
+      {&kHumorousUpperPanelColorSetting, "the upper panel color"},
+      {&kHumorousLowerPanelColorSetting, "the lower panel color"}};
+  for (const auto& [record, name] : names) {
+    if (*record == setting) return name;
   }
+  return "a setting";
 }
 
 }  // namespace
@@ -67,12 +70,12 @@ DisplaySettings readDisplaySettings(ThoughtsKind kind, core::Color buttonFace, c
   const DisplayFont design = designFont(kind, windowFontName);
   settings.font = design;
   if (kind == ThoughtsKind::Humorous) {
-    auto texts = core::readSettingTexts(kHumorousRoles);
+    auto texts = core::readSettingTexts(kHumorousRecords);
     settings.upperPanel = core::panelColorFromText(texts[0], kHumorousPanelColor, buttonFace);
     settings.lowerPanel = core::panelColorFromText(texts[1], kHumorousPanelColor, buttonFace);
     return settings;
   }
-  auto texts = core::readSettingTexts(kGeneralRoles);
+  auto texts = core::readSettingTexts(kGeneralRecords);
   settings.upperPanel = core::panelColorFromText(texts[0], core::kWhite, buttonFace);
   settings.textColor = core::parseColorNumber(texts[1]).value_or(core::kBlack);
   if (!texts[2].empty() && fontExists(texts[2])) settings.font.name = texts[2];
@@ -82,28 +85,28 @@ DisplaySettings readDisplaySettings(ThoughtsKind kind, core::Color buttonFace, c
   return settings;
 }
 
-std::vector<std::pair<core::SettingRole, std::string>> displaySettingRecords(ThoughtsKind kind,
+std::vector<std::pair<core::SettingRecord, std::string>> displaySettingRecords(ThoughtsKind kind,
                                                                              const DisplaySettings& settings,
                                                                              bool defaultColorChosen) {
   if (kind == ThoughtsKind::Humorous) {
-    return {{R::HumorousUpperPanelColor, core::panelColorText(settings.upperPanel, defaultColorChosen)},
-            {R::HumorousLowerPanelColor, core::panelColorText(settings.lowerPanel, defaultColorChosen)}};
+    return {{kHumorousUpperPanelColorSetting, core::panelColorText(settings.upperPanel, defaultColorChosen)},
+            {kHumorousLowerPanelColorSetting, core::panelColorText(settings.lowerPanel, defaultColorChosen)}};
   }
-  return {{R::GeneralThoughtsPanelColor, core::panelColorText(settings.upperPanel, defaultColorChosen)},
-          {R::GeneralThoughtsTextColor, std::to_string(settings.textColor)},
-          {R::GeneralThoughtsFontName, settings.font.name},
-          {R::GeneralThoughtsFontSize, fontSizeText(settings.font.pointSize)},
-          {R::GeneralThoughtsFontBold, settings.font.bold ? "True" : "False"},
-          {R::GeneralThoughtsFontItalic, settings.font.italic ? "True" : "False"}};
+  return {{kGeneralPanelColorSetting, core::panelColorText(settings.upperPanel, defaultColorChosen)},
+          {kGeneralTextColorSetting, std::to_string(settings.textColor)},
+          {kGeneralFontNameSetting, settings.font.name},
+          {kGeneralFontSizeSetting, fontSizeText(settings.font.pointSize)},
+          {kGeneralFontBoldSetting, settings.font.bold ? "True" : "False"},
+          {kGeneralFontItalicSetting, settings.font.italic ? "True" : "False"}};
 }
 
-std::vector<std::string> writeDisplaySettings(const std::vector<std::pair<core::SettingRole, std::string>>& records) {
+std::vector<std::string> writeDisplaySettings(const std::vector<std::pair<core::SettingRecord, std::string>>& records) {
   std::vector<std::string> notSaved;
   if (core::writeSettingTexts(records)) return notSaved;
   // Something was refused: read the records back to name what is missing.
-  std::vector<R> roles;
-  for (const auto& record : records) roles.push_back(record.first);
-  auto stored = core::readSettingTexts(roles);
+  std::vector<core::SettingRecord> written;
+  for (const auto& record : records) written.push_back(record.first);
+  auto stored = core::readSettingTexts(written);
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (stored[i] != core::trimTrailingBlanks(records[i].second)) notSaved.push_back(settingName(records[i].first));
   }

@@ -135,10 +135,10 @@ class ThoughtsWindow::Platform : public ThoughtsPlatform {
 
 // ---- building the window ----
 
-ThoughtsWindow::ThoughtsWindow(shell::WindowContext& context, shell::PrinterServices* printer)
+ThoughtsWindow::ThoughtsWindow(shell::WindowContext& context, ThoughtsKind kind, shell::PrinterServices* printer)
     : ActivityWindow(context, CloseBox::LeavesAtOnce),
       platform_(std::make_unique<Platform>(*this, printer)),
-      game_(std::make_unique<ThoughtsGame>(context.services, context.state, *platform_)),
+      game_(std::make_unique<ThoughtsGame>(context.services, context.state, *platform_, kind)),
       buttonFace_(context.services.buttonFaceColor()) {
   setObjectName(names::kWindow);
   if (game_->kind() == ThoughtsKind::Humorous) setWindowIcon(QIcon(kHumorousIconFile));
@@ -455,6 +455,9 @@ void ThoughtsWindow::openHelp() {
   runDialog([this] { openThoughtsInstructions(context(), this); });
 }
 
-void openThoughtsWindow(shell::WindowContext& context) { shell::openActivityWindow<ThoughtsWindow>(context); }
+void openThoughtsWindow(shell::WindowContext& context, ThoughtsKind kind) {
+  ThoughtsWindow window(context, kind);
+  if (window.opened()) window.exec();
+}
 
 }  // namespace thoughts

@@ -27,9 +27,8 @@ namespace thoughts {
 class ThoughtsWindow : public shell::ActivityWindow {
   Q_OBJECT
  public:
-  // The kind is context.state.thoughtsKind. Prints go to `printer`, or to
-  // the program's printer when none is given.
-  explicit ThoughtsWindow(shell::WindowContext& context, shell::PrinterServices* printer = nullptr);
+  // Prints go to `printer`, or to the program's printer when none is given.
+  ThoughtsWindow(shell::WindowContext& context, ThoughtsKind kind, shell::PrinterServices* printer = nullptr);
   ~ThoughtsWindow() override;
 
   const ThoughtsGame& game() const { return *game_; }
@@ -101,9 +100,9 @@ class ThoughtsWindow : public shell::ActivityWindow {
   QAction* popupCopyItem_ = nullptr;
 };
 
-// Opens the window, of the kind context.state.thoughtsKind names, modally
-// over the main window; returns when it has closed. Serves both the
-// "General Thoughts" and the "Humorous Thoughts" launch.
-void openThoughtsWindow(shell::WindowContext& context);
+// Opens the window of the given kind modally over the main window; returns
+// when it has closed. Serves both the "General Thoughts" and the "Humorous
+// Thoughts" launch.
+void openThoughtsWindow(shell::WindowContext& context, ThoughtsKind kind);
 
 }  // namespace thoughts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/tictactoe/TicTacToeSettings.h"
 #include "core/AnswerSound.h"
 #include "core/DrawNotTaken.h"
 #include "core/Pause.h"
@@ -32,7 +33,7 @@ TicTacToeGame::TicTacToeGame(core::Services& services, const core::ProgramState&
     : ActivityGame(services),
       state_(state),
       bank_(std::move(dataDirectory)),
-      colorPrompt_(services, core::PanelColorWindow::TicTacToe),
+      colorPrompt_(services, kPanelColorVariant),
       buttonFace_(services.buttonFaceColor()) {
   resetView();
 }
@@ -69,7 +70,7 @@ bool TicTacToeGame::open() {
   resetView();
   phase_ = Phase::Ready;
   showCommands();
-  view_.panelColor = core::readPanelColor(core::SettingRole::TicTacToePanelColor, buttonFace_);
+  view_.panelColor = core::readPanelColor(kPanelColorSetting, buttonFace_);
   if (!bank_.loadAll()) {
     core::showLoadingError(services_);
     return false;
@@ -528,7 +529,7 @@ bool TicTacToeGame::confirmExit() {
   squareNames_.fill(0);
   questionShown_ = awaitingAnswer_ = answerTaken_ = judged_ = false;
   if (colorPrompt_.askToSave()) {
-    core::writeSettingText(core::SettingRole::TicTacToePanelColor, colorPrompt_.panelRecordText(view_.panelColor));
+    core::writeSettingText(kPanelColorSetting, colorPrompt_.panelRecordText(view_.panelColor));
   }
   return true;
 }

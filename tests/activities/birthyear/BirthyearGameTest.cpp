@@ -9,6 +9,7 @@
 #include "FakeServices.h"
 #include "TempDataDir.h"
 #include "activities/birthyear/BirthyearGame.h"
+#include "activities/birthyear/BirthyearSettings.h"
 #include "activities/birthyear/YearNotesFile.h"
 #include "core/SettingsStore.h"
 
@@ -419,8 +420,8 @@ TEST_F(BirthyearGameTest, ColoursAreReadFromTheirRecordsWithTheirFallbacks) {
                         Case{"Default   ", "255", services.buttonFace, 255},
                         Case{"abc", "xyz", core::kLightGrey, core::kBlack},
                         Case{"65280", "16777216", 65280, core::kBlack}}) {
-    core::writeSettingTexts({{core::SettingRole::BirthyearPanelColor, c.panel},
-                             {core::SettingRole::BirthyearTextColor, c.text}});
+    core::writeSettingTexts({{birthyear::kPanelColorSetting, c.panel},
+                             {birthyear::kTextColorSetting, c.text}});
     BirthyearGame fresh{services};
     fresh.open();
     EXPECT_EQ(fresh.view().panelColor, c.panelColor) << c.panel;

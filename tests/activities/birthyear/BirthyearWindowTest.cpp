@@ -25,6 +25,7 @@
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
 #include "activities/birthyear/BirthyearControlNames.h"
+#include "activities/birthyear/BirthyearSettings.h"
 #include "activities/birthyear/BirthyearWindow.h"
 #include "activities/birthyear/YearNotesFile.h"
 #include "core/SettingsStore.h"
@@ -318,8 +319,8 @@ TEST_F(BirthyearWindowTest, ColoursGoToThePanelsAndTheNotes) {
   services.answers = {Answer::Yes};
   click(names::kExitButton);
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(core::readSettingText(core::SettingRole::BirthyearPanelColor), std::to_string(0x80FF80));
-  EXPECT_EQ(core::readSettingText(core::SettingRole::BirthyearTextColor), std::to_string(0x800080));
+  EXPECT_EQ(core::readSettingText(birthyear::kPanelColorSetting), std::to_string(0x80FF80));
+  EXPECT_EQ(core::readSettingText(birthyear::kTextColorSetting), std::to_string(0x800080));
 }
 
 TEST_F(BirthyearWindowTest, HelpOpensPageOneAndTheRightButtonPopsUpOptions) {

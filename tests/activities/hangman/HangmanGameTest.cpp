@@ -12,6 +12,7 @@
 #include "HangmanTimeline.h"
 #include "TempDataDir.h"
 #include "activities/hangman/HangmanGame.h"
+#include "activities/hangman/HangmanSettings.h"
 #include "core/SettingsStore.h"
 
 using core::Answer;
@@ -494,7 +495,7 @@ class PanelColorLoadTest : public ::testing::TestWithParam<ColorRecordCase> {};
 
 TEST_P(PanelColorLoadTest, AppliesTheStoredColourOrLightGrey) {
   TempDataDir dir;
-  if (GetParam().record) core::writeSettingText(core::SettingRole::HangmanPanelColor, GetParam().record);
+  if (GetParam().record) core::writeSettingText(hangman::kPanelColorSetting, GetParam().record);
   FakeServices services;
   services.buttonFace = 0x112233;
   core::ProgramState state;
@@ -545,14 +546,14 @@ struct SaveCase {
 class PanelColorSaveTest : public HangmanGameTest, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(PanelColorSaveTest, ExitAsksAndWritesTheRecord) {
-  core::writeSettingText(core::SettingRole::HangmanPanelColor, "1234");
+  core::writeSettingText(hangman::kPanelColorSetting, "1234");
   services.buttonFace = 0x445566;
   const auto& c = GetParam();
   services.answers.assign(c.answers.begin(), c.answers.end());
   services.colorAnswers = {c.dialogColor};
   game.choosePanelColor();
   game.confirmExit();
-  EXPECT_EQ(core::readSettingText(core::SettingRole::HangmanPanelColor), c.recordAfterExit);
+  EXPECT_EQ(core::readSettingText(hangman::kPanelColorSetting), c.recordAfterExit);
   bool asked = std::any_of(services.messages.begin(), services.messages.end(), [](const auto& m) {
     return m.title == "Color Changes" && m.text == "Save changes made to Panel Color?" &&
            m.icon == core::MessageIcon::Question && m.buttons == core::MessageButtons::YesNo;

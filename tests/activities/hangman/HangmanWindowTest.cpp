@@ -22,6 +22,7 @@
 #include "activities/hangman/HangmanWindow.h"
 #include "core/SettingsStore.h"
 #include "activities/hangman/HangmanControlNames.h"
+#include "activities/hangman/HangmanSettings.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Panel3D.h"
@@ -254,7 +255,7 @@ TEST_F(HangmanWindowTest, EscDuringTheWinWalkAsksToSaveAfterTheWalk) {
   EXPECT_EQ(panel(names::kWordsCorrect)->caption(), "1");  // the win ran to its end first
   ASSERT_FALSE(services.messages.empty());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::HangmanPanelColor), "255");
+  EXPECT_EQ(core::readSettingText(hangman::kPanelColorSetting), "255");
 }
 
 TEST_F(HangmanWindowTest, TheCloseBoxLeavesAChangedColourUnsavedWithoutAsking) {
@@ -264,7 +265,7 @@ TEST_F(HangmanWindowTest, TheCloseBoxLeavesAChangedColourUnsavedWithoutAsking) {
   window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(services.messages.empty());
-  EXPECT_NE(core::readSettingText(core::SettingRole::HangmanPanelColor), "255");
+  EXPECT_NE(core::readSettingText(hangman::kPanelColorSetting), "255");
 }
 
 TEST_F(HangmanWindowTest, TheNextMenuItemStartsTheNextWord) {

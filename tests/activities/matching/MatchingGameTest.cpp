@@ -10,6 +10,7 @@
 #include "TempDataDir.h"
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/matching/MatchingGame.h"
+#include "activities/matching/MatchingSettings.h"
 #include "core/SettingsStore.h"
 
 using matching::CardState;
@@ -494,7 +495,7 @@ TEST_F(MatchingGameTest, PanelColourComesFromItsRecordWithDarkCyanAsFallback) {
   };
   for (const Case& c : {Case{"", core::kDarkCyan}, Case{"abc", core::kDarkCyan}, Case{"255", 255},
                         Case{"Default  ", services.buttonFace}}) {
-    ASSERT_TRUE(core::writeSettingText(core::SettingRole::MatchingPanelColor, c.record));
+    ASSERT_TRUE(core::writeSettingText(matching::kPanelColorSetting, c.record));
     openGame(2);
     EXPECT_EQ(game->view().boardColor, c.color) << c.record;
     EXPECT_EQ(game->view().controlPanelColor, c.color) << c.record;
@@ -514,15 +515,15 @@ TEST_F(MatchingGameTest, ANewPanelColourRecoloursTheControlPanelOnlyOnLevelOneAn
     EXPECT_TRUE(game->confirmExit());
     EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
     EXPECT_EQ(services.messages.back().title, "Color Changes");
-    EXPECT_EQ(core::readSettingText(core::SettingRole::MatchingPanelColor), std::to_string(core::rgb(1, 2, 3)));
-    ASSERT_TRUE(core::writeSettingText(core::SettingRole::MatchingPanelColor, ""));
+    EXPECT_EQ(core::readSettingText(matching::kPanelColorSetting), std::to_string(core::rgb(1, 2, 3)));
+    ASSERT_TRUE(core::writeSettingText(matching::kPanelColorSetting, ""));
   }
   openGame(1);
   services.answers = {core::Answer::No};  // the system default
   game->choosePanelColor();
   services.answers = {core::Answer::Yes};
   game->confirmExit();
-  EXPECT_EQ(core::readSettingText(core::SettingRole::MatchingPanelColor), "Default");
+  EXPECT_EQ(core::readSettingText(matching::kPanelColorSetting), "Default");
 }
 
 }  // namespace

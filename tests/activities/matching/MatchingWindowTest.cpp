@@ -28,6 +28,7 @@
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingControlNames.h"
+#include "activities/matching/MatchingSettings.h"
 #include "activities/matching/MatchingWindow.h"
 #include "core/SettingsStore.h"
 #include "shell/widgets/ControlName.h"
@@ -444,7 +445,7 @@ TEST_F(MatchingWindowTest, ALevelTwoPanelColourRecoloursTheBoardButNotTheControl
   window->close();  // the close box asks too
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::MatchingPanelColor), "255");
+  EXPECT_EQ(core::readSettingText(matching::kPanelColorSetting), "255");
 }
 
 TEST_F(MatchingWindowTest, ClosingDuringTheNoMatchPauseWaitsForTheTurnToEnd) {
@@ -491,6 +492,22 @@ TEST_F(MatchingWindowTest, InTheSmallerDisplayTheMainWindowFollowsForHelpButNotF
   window.reset();
 }
 
+TEST(MatchingOpenerTest, OpensTheChosenLevelModallyAndReturnsOnExit) {
+  TempDataDir dir;
+  FakeServices services;
+  core::ProgramState state;
+  shell::WindowContext context{services, state, nullptr};
+  QString title;
+  int level = 0;
+  useModalWindow<MatchingWindow>([&] { matching::openMatchingWindow(context, 2); }, [&](MatchingWindow& w) {
+    title = w.windowTitle();
+    level = w.game().level();
+    clickControl(w, names::kExitButton);
+  });
+  EXPECT_EQ(title, "Matching Game - Level 2");
+  EXPECT_EQ(level, 2);
+}
+
 // A round of a game: a deal and one card turned.
 void startAndTurnACard(QWidget& w, FakeServices& services) {
   services.randomValues.assign(400, 0.5);
@@ -502,23 +519,21 @@ INSTANTIATE_TEST_SUITE_P(
     Matching, ActivityWindowOpening,
     ::testing::Values(
         testing_support::WindowOpener{.name = "Level1",
-                                      .open = matching::openMatchingLevel1,
+                                      .open = [](shell::WindowContext& context) {
+                                        matching::openMatchingWindow(context, 1);
+                                      },
                                       .windowName = names::kWindow,
                                       .exitButton = names::kExitButton,
                                       .title = "Matching Game - Level 1",
-                                      .play = startAndTurnACard,
-                                      .checkState = [](const core::ProgramState& state) {
-                                        EXPECT_EQ(state.matchingLevel, 1);
-                                      }},
+                                      .play = startAndTurnACard},
         testing_support::WindowOpener{.name = "Level2",
-                                      .open = matching::openMatchingLevel2,
+                                      .open = [](shell::WindowContext& context) {
+                                        matching::openMatchingWindow(context, 2);
+                                      },
                                       .windowName = names::kWindow,
                                       .exitButton = names::kExitButton,
                                       .title = "Matching Game - Level 2",
-                                      .play = startAndTurnACard,
-                                      .checkState = [](const core::ProgramState& state) {
-                                        EXPECT_EQ(state.matchingLevel, 2);
-                                      }},
+                                      .play = startAndTurnACard},
         testing_support::WindowOpener{.name = "FamilyNames",
                                       .open = [](shell::WindowContext& context) {
                                         matching::openFamilyNamesWindow(context);

@@ -10,6 +10,7 @@
 #include "FakeServices.h"
 #include "TempDataDir.h"
 #include "activities/planner/PlannerGame.h"
+#include "activities/planner/PlannerSettings.h"
 #include "activities/planner/PlannerTexts.h"
 #include "core/SettingsStore.h"
 
@@ -73,7 +74,7 @@ class PlannerGameTest : public ::testing::Test {
 
 TEST_F(PlannerGameTest, OpensOnTodayWithItsPageAndSettings) {
   ASSERT_TRUE(planner::writeDay({2026, 12, 13}, texts({{0, "8:00 AM"}}), texts({{0, "Bake"}, {13, "Wrap gifts"}})));
-  core::writeSettingTexts({{core::SettingRole::PlannerPanelColor, "Default"}, {core::SettingRole::PlannerTextColor, "255"}});
+  core::writeSettingTexts({{planner::kPanelColorSetting, "Default"}, {planner::kTextColorSetting, "255"}});
   state.mainBackColor = core::kPalette[2];
   services.buttonFace = core::rgb(200, 200, 190);
   services.clock.hour = 9;
@@ -101,7 +102,7 @@ TEST_F(PlannerGameTest, OpensOnTodayWithItsPageAndSettings) {
 }
 
 TEST_F(PlannerGameTest, UnreadableOrEmptySettingsGiveLightGreyAndTheDesignTextColour) {
-  core::writeSettingTexts({{core::SettingRole::PlannerPanelColor, "teal"}, {core::SettingRole::PlannerTextColor, "x"}});
+  core::writeSettingTexts({{planner::kPanelColorSetting, "teal"}, {planner::kTextColorSetting, "x"}});
   open();
   EXPECT_EQ(view().panelColor, core::kLightGrey);
   EXPECT_EQ(view().textColor, planner::kDesignTextColor);
@@ -447,8 +448,8 @@ TEST_F(PlannerGameTest, ColoursRefuseAConflictAndAreSavedOnLeaving) {
   services.answers = {Answer::Yes};
   EXPECT_TRUE(game.confirmExit());
   EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"Save changes made to Panel and or Text Color?"});
-  EXPECT_EQ(core::readSettingText(core::SettingRole::PlannerPanelColor), std::to_string(core::kPalette[3]));
-  EXPECT_EQ(core::readSettingText(core::SettingRole::PlannerTextColor), std::to_string(core::kPalette[1]));
+  EXPECT_EQ(core::readSettingText(planner::kPanelColorSetting), std::to_string(core::kPalette[3]));
+  EXPECT_EQ(core::readSettingText(planner::kTextColorSetting), std::to_string(core::kPalette[1]));
 }
 
 TEST_F(PlannerGameTest, SystemDefaultPanelColourIsSavedAsDefault) {
@@ -457,8 +458,8 @@ TEST_F(PlannerGameTest, SystemDefaultPanelColourIsSavedAsDefault) {
   game.choosePanelColor();
   EXPECT_EQ(view().panelColor, services.buttonFace);
   EXPECT_TRUE(game.confirmExit());
-  EXPECT_EQ(core::readSettingText(core::SettingRole::PlannerPanelColor), "Default");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::PlannerTextColor), "0");
+  EXPECT_EQ(core::readSettingText(planner::kPanelColorSetting), "Default");
+  EXPECT_EQ(core::readSettingText(planner::kTextColorSetting), "0");
 }
 
 TEST_F(PlannerGameTest, LeavingWithUnsavedEntriesAsks) {

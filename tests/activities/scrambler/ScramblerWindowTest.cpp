@@ -24,6 +24,7 @@
 #include "activities/scrambler/AttemptBox.h"
 #include "activities/scrambler/ScramblerControlNames.h"
 #include "activities/scrambler/ScramblerInstructionsWindow.h"
+#include "activities/scrambler/ScramblerSettings.h"
 #include "activities/scrambler/ScramblerWindow.h"
 #include "core/SettingsStore.h"
 #include "shell/QtBridge.h"
@@ -166,12 +167,12 @@ TEST_F(ScramblerWindowTest, ClosingDuringThePointerSlideWaitsForItsEnd) {
 }
 
 TEST_F(ScramblerWindowTest, PanelColorIsReadChangedAndSavedOnClose) {
-  core::writeSettingText(core::SettingRole::ScramblerPanelColor, "Default   ");
+  core::writeSettingText(scrambler::kPanelColorSetting, "Default   ");
   {
     auto w = open();
     EXPECT_EQ(panel(*w, names::kContentPanel)->backColor(), services.buttonFace);
   }
-  core::writeSettingText(core::SettingRole::ScramblerPanelColor, "");
+  core::writeSettingText(scrambler::kPanelColorSetting, "");
   auto w = open();
   EXPECT_EQ(panel(*w, names::kContentPanel)->backColor(), core::kPalette[3]);
 
@@ -184,7 +185,7 @@ TEST_F(ScramblerWindowTest, PanelColorIsReadChangedAndSavedOnClose) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(services.messages.back().title, "Color Changes");
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Color?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::ScramblerPanelColor), "65280");
+  EXPECT_EQ(core::readSettingText(scrambler::kPanelColorSetting), "65280");
 }
 
 TEST_F(ScramblerWindowTest, OptionButtonsAndMenuItemsMakeTheSameChoice) {

@@ -11,10 +11,10 @@
 #include "TempDataDir.h"
 #include "activities/thoughts/ThoughtPrintout.h"
 #include "activities/thoughts/ThoughtsGame.h"
+#include "activities/thoughts/ThoughtsSettings.h"
 #include "core/SettingsStore.h"
 
 using core::Answer;
-using core::SettingRole;
 using testing_support::FakeServices;
 using testing_support::FakeThoughtsPlatform;
 using testing_support::randomPicking;
@@ -42,8 +42,7 @@ class ThoughtsGameTest : public ::testing::Test {
   }
   void openWithoutFile(ThoughtsKind kind) {
     services.strict = true;
-    state.thoughtsKind = kind;
-    game = std::make_unique<ThoughtsGame>(services, state, platform);
+    game = std::make_unique<ThoughtsGame>(services, state, platform, kind);
     game->subscribe([this](const ThoughtsView& v) { published.push_back(v); });
     opened = game->open();
   }
@@ -455,8 +454,8 @@ TEST_P(HumorousColourSaveTest, SavesBothPanelRecords) {
   services.answers = {Answer::Yes};
   EXPECT_TRUE(game->confirmExit());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Colors?");
-  EXPECT_EQ(core::readSettingText(SettingRole::HumorousUpperPanelColor), c.record7);
-  EXPECT_EQ(core::readSettingText(SettingRole::HumorousLowerPanelColor), c.record8);
+  EXPECT_EQ(core::readSettingText(thoughts::kHumorousUpperPanelColorSetting), c.record7);
+  EXPECT_EQ(core::readSettingText(thoughts::kHumorousLowerPanelColorSetting), c.record8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -533,12 +532,12 @@ TEST_F(ThoughtsGameTest, ExitAsksNothingWithoutChangesAndNoSavesNothing) {
   game->chooseUpperPanelColor();
   services.answers = {Answer::No};
   EXPECT_TRUE(game->confirmExit());
-  EXPECT_EQ(core::readSettingText(SettingRole::GeneralThoughtsPanelColor), "");
+  EXPECT_EQ(core::readSettingText(thoughts::kGeneralPanelColorSetting), "");
 }
 
 struct JunkCase {
   const char* name;
-  SettingRole role;
+  core::SettingRecord role;
   const char* text;
 };
 
@@ -546,44 +545,44 @@ class ThoughtsJunkSettingTest : public ThoughtsGameTest, public ::testing::WithP
 
 TEST_P(ThoughtsJunkSettingTest, FallsBackOnItsOwnWhileTheOthersApply) {
   // Every record holds a good value but the one under test.
-  std::vector<std::pair<SettingRole, std::string>> good = {
-      {SettingRole::GeneralThoughtsPanelColor, "65535"}, {SettingRole::GeneralThoughtsTextColor, "128"},
-      {SettingRole::GeneralThoughtsFontName, "Test Serif"}, {SettingRole::GeneralThoughtsFontSize, "10.5"},
-      {SettingRole::GeneralThoughtsFontBold, "False"},      {SettingRole::GeneralThoughtsFontItalic, "True"}};
+  std::vector<std::pair<core::SettingRecord, std::string>> good = {
+      {thoughts::kGeneralPanelColorSetting, "65535"}, {thoughts::kGeneralTextColorSetting, "128"},
+      {thoughts::kGeneralFontNameSetting, "Test Serif"}, {thoughts::kGeneralFontSizeSetting, "10.5"},
+      {thoughts::kGeneralFontBoldSetting, "False"},      {thoughts::kGeneralFontItalicSetting, "True"}};
   for (auto& [role, text] : good)
     if (role == GetParam().role) text = GetParam().text;
   ASSERT_TRUE(core::writeSettingTexts(good));
   open(ThoughtsKind::General, kGeneralFile);
 
   const auto& v = view();
-  const SettingRole junk = GetParam().role;
-  EXPECT_EQ(v.upperPanelColor, junk == SettingRole::GeneralThoughtsPanelColor ? core::kWhite : 65535u);
-  EXPECT_EQ(v.thoughtColor, junk == SettingRole::GeneralThoughtsTextColor ? core::kBlack : 128u);
-  EXPECT_EQ(v.thoughtFont.name, junk == SettingRole::GeneralThoughtsFontName ? "Test Sans" : "Test Serif");
-  EXPECT_EQ(v.thoughtFont.pointSize, junk == SettingRole::GeneralThoughtsFontSize ? 14 : 10.5);
-  EXPECT_EQ(v.thoughtFont.bold, junk == SettingRole::GeneralThoughtsFontBold);
-  EXPECT_EQ(v.thoughtFont.italic, junk != SettingRole::GeneralThoughtsFontItalic);
+  const core::SettingRecord junk = GetParam().role;
+  EXPECT_EQ(v.upperPanelColor, junk == thoughts::kGeneralPanelColorSetting ? core::kWhite : 65535u);
+  EXPECT_EQ(v.thoughtColor, junk == thoughts::kGeneralTextColorSetting ? core::kBlack : 128u);
+  EXPECT_EQ(v.thoughtFont.name, junk == thoughts::kGeneralFontNameSetting ? "Test Sans" : "Test Serif");
+  EXPECT_EQ(v.thoughtFont.pointSize, junk == thoughts::kGeneralFontSizeSetting ? 14 : 10.5);
+  EXPECT_EQ(v.thoughtFont.bold, junk == thoughts::kGeneralFontBoldSetting);
+  EXPECT_EQ(v.thoughtFont.italic, junk != thoughts::kGeneralFontItalicSetting);
   EXPECT_TRUE(services.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, ThoughtsJunkSettingTest,
-    ::testing::Values(JunkCase{"PanelColorWord", SettingRole::GeneralThoughtsPanelColor, "abc"},
-                      JunkCase{"PanelColorTooLarge", SettingRole::GeneralThoughtsPanelColor, "16777216"},
-                      JunkCase{"TextColorDefault", SettingRole::GeneralThoughtsTextColor, "Default"},
-                      JunkCase{"FontNameUnknown", SettingRole::GeneralThoughtsFontName, "No Such Font"},
-                      JunkCase{"FontNameEmpty", SettingRole::GeneralThoughtsFontName, ""},
-                      JunkCase{"FontSizeWord", SettingRole::GeneralThoughtsFontSize, "big"},
-                      JunkCase{"FontSizeZero", SettingRole::GeneralThoughtsFontSize, "0"},
-                      JunkCase{"FontSizeHuge", SettingRole::GeneralThoughtsFontSize, "5000"},
-                      JunkCase{"FontSizeNegative", SettingRole::GeneralThoughtsFontSize, "-12"},
-                      JunkCase{"BoldLowerCase", SettingRole::GeneralThoughtsFontBold, "false"},
-                      JunkCase{"ItalicNumber", SettingRole::GeneralThoughtsFontItalic, "1"}),
+    ::testing::Values(JunkCase{"PanelColorWord", thoughts::kGeneralPanelColorSetting, "abc"},
+                      JunkCase{"PanelColorTooLarge", thoughts::kGeneralPanelColorSetting, "16777216"},
+                      JunkCase{"TextColorDefault", thoughts::kGeneralTextColorSetting, "Default"},
+                      JunkCase{"FontNameUnknown", thoughts::kGeneralFontNameSetting, "No Such Font"},
+                      JunkCase{"FontNameEmpty", thoughts::kGeneralFontNameSetting, ""},
+                      JunkCase{"FontSizeWord", thoughts::kGeneralFontSizeSetting, "big"},
+                      JunkCase{"FontSizeZero", thoughts::kGeneralFontSizeSetting, "0"},
+                      JunkCase{"FontSizeHuge", thoughts::kGeneralFontSizeSetting, "5000"},
+                      JunkCase{"FontSizeNegative", thoughts::kGeneralFontSizeSetting, "-12"},
+                      JunkCase{"BoldLowerCase", thoughts::kGeneralFontBoldSetting, "false"},
+                      JunkCase{"ItalicNumber", thoughts::kGeneralFontItalicSetting, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThoughtsGameTest, HumorousPanelRecordsFallBackOneByOne) {
   ASSERT_TRUE(core::writeSettingTexts(
-      {{SettingRole::HumorousUpperPanelColor, "Default   "}, {SettingRole::HumorousLowerPanelColor, "x1"}}));
+      {{thoughts::kHumorousUpperPanelColorSetting, "Default   "}, {thoughts::kHumorousLowerPanelColorSetting, "x1"}}));
   services.buttonFace = 0x123456;
   open(ThoughtsKind::Humorous, kHumorousFile);
   EXPECT_EQ(view().upperPanelColor, 0x123456u);
@@ -603,7 +602,7 @@ TEST_F(ThoughtsGameTest, ASettingThatCouldNotBeSavedIsReported) {
             "The font name could not be saved.\rA font name is saved only up to 18 characters long; "
             "\"Test Sans Extra Condensed\" has 25.\rThe next time this window opens, it shows what was saved "
             "before.");
-  EXPECT_EQ(core::readSettingText(SettingRole::GeneralThoughtsFontSize), "10");
+  EXPECT_EQ(core::readSettingText(thoughts::kGeneralFontSizeSetting), "10");
 
   // A settings file that cannot be written at all.
   services.messages.clear();

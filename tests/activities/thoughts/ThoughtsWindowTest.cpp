@@ -34,6 +34,7 @@
 #include "WidgetLookup.h"
 #include "activities/thoughts/ThoughtList.h"
 #include "activities/thoughts/ThoughtsControlNames.h"
+#include "activities/thoughts/ThoughtsSettings.h"
 #include "activities/thoughts/ThoughtsWindow.h"
 #include "core/SettingsStore.h"
 #include "shell/AccessKeyText.h"
@@ -80,9 +81,8 @@ class ThoughtsWindowTest : public ::testing::Test {
   void open(ThoughtsKind kind, const std::string& content, shell::PrinterServices* printer = nullptr) {
     dir.writeBytes(kind == ThoughtsKind::General ? "Thought1.Fil" : "Thought2.Fil", content);
     QFile::copy(shippedFile("2.ico"), QString::fromStdString((dir.path() / "2.ico").string()));
-    state.thoughtsKind = kind;
     services.setPointer(core::Pointer::Busy);  // as the main window does before opening
-    window = std::make_unique<ThoughtsWindow>(context, printer);
+    window = std::make_unique<ThoughtsWindow>(context, kind, printer);
     if (window->opened()) {
       window->show();
       QApplication::processEvents();
@@ -251,7 +251,7 @@ TEST_F(ThoughtsWindowTest, DisplayFontThroughTheRealDialogIsShrunkToFitThePanel)
   click(button(names::kExitButton));
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel and or Display Font or Color?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::GeneralThoughtsFontSize), thoughts::fontSizeText(shown.pointSize));
+  EXPECT_EQ(core::readSettingText(thoughts::kGeneralFontSizeSetting), thoughts::fontSizeText(shown.pointSize));
 }
 
 TEST_F(ThoughtsWindowTest, TheCloseBoxLeavesWithoutAskingOrSaving) {
@@ -264,7 +264,7 @@ TEST_F(ThoughtsWindowTest, TheCloseBoxLeavesWithoutAskingOrSaving) {
   window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(services.messages.empty());
-  EXPECT_EQ(core::readSettingText(core::SettingRole::GeneralThoughtsPanelColor), "");
+  EXPECT_EQ(core::readSettingText(thoughts::kGeneralPanelColorSetting), "");
 }
 
 // ---- printing ----
@@ -392,8 +392,8 @@ TEST_F(ThoughtsWindowTest, HumorousPanelColoursAreSavedOnExit) {
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel Colors?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::HumorousUpperPanelColor), "255");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::HumorousLowerPanelColor), "12632256");
+  EXPECT_EQ(core::readSettingText(thoughts::kHumorousUpperPanelColorSetting), "255");
+  EXPECT_EQ(core::readSettingText(thoughts::kHumorousLowerPanelColorSetting), "12632256");
 }
 
 // ---- the instructions window ----
@@ -442,18 +442,14 @@ testing_support::WindowOpener thoughtsOpener(ThoughtsKind kind) {
                 dir.writeBytes("Thought2.Fil", kHumorousFile);
               },
           .open =
-              [kind](shell::WindowContext& context) {
-                context.state.thoughtsKind = kind;
-                thoughts::openThoughtsWindow(context);
-              },
+              [kind](shell::WindowContext& context) { thoughts::openThoughtsWindow(context, kind); },
           .windowName = names::kWindow,
           .exitButton = names::kExitButton,
           .title = general ? "General Thoughts" : "Humorous Thoughts",
           .play = [](QWidget& w, FakeServices&) { clickControl(w, names::kStartButton); },
           .removeContent = [file](TempDataDir& dir) { std::filesystem::remove(dir.path() / file); },
           .make = [kind](shell::WindowContext& context) -> std::unique_ptr<shell::ActivityWindow> {
-            context.state.thoughtsKind = kind;
-            return std::make_unique<ThoughtsWindow>(context);
+            return std::make_unique<ThoughtsWindow>(context, kind);
           }};
 }
 

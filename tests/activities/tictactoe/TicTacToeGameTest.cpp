@@ -12,6 +12,7 @@
 #include "SeededRandom.h"
 #include "TempDataDir.h"
 #include "activities/tictactoe/TicTacToeGame.h"
+#include "activities/tictactoe/TicTacToeSettings.h"
 #include "core/SettingsStore.h"
 
 using namespace tictactoe;
@@ -128,7 +129,7 @@ TEST_F(TicTacToeGameTest, OpensWithTheWelcomeTexts) {
 TEST_F(TicTacToeGameTest, ThePanelColourRecordIsApplied) {
   for (auto [text, color] : std::vector<std::pair<std::string, core::Color>>{
            {"Default", kButtonFace}, {"255", core::rgb(255, 0, 0)}, {"teal?", core::kDarkCyan}}) {
-    core::writeSettingText(core::SettingRole::TicTacToePanelColor, text);
+    core::writeSettingText(tictactoe::kPanelColorSetting, text);
     TicTacToeGame another(services, state);
     ASSERT_TRUE(another.open());
     EXPECT_EQ(another.view().panelColor, color) << text;
@@ -719,7 +720,7 @@ TEST_F(TicTacToeGameTest, AChangedPanelColourIsSavedOnExitWhenTheUserAgrees) {
   EXPECT_TRUE(game.confirmExit());
   EXPECT_EQ(services.messages.back().title, "Color Changes");
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel and or Text Color?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::TicTacToePanelColor), std::to_string(core::rgb(0, 0, 255)));
+  EXPECT_EQ(core::readSettingText(tictactoe::kPanelColorSetting), std::to_string(core::rgb(0, 0, 255)));
   EXPECT_FALSE(game.bank().loaded());
 
   // The system colour is saved as "Default"; No keeps the record.
@@ -730,14 +731,14 @@ TEST_F(TicTacToeGameTest, AChangedPanelColourIsSavedOnExitWhenTheUserAgrees) {
   second.choosePanelColor();
   EXPECT_EQ(second.view().panelColor, kButtonFace);
   second.confirmExit();
-  EXPECT_EQ(core::readSettingText(core::SettingRole::TicTacToePanelColor), std::to_string(core::rgb(0, 0, 255)));
+  EXPECT_EQ(core::readSettingText(tictactoe::kPanelColorSetting), std::to_string(core::rgb(0, 0, 255)));
 
   TicTacToeGame third(services, state);
   ASSERT_TRUE(third.open());
   services.answers = {Answer::No, Answer::Yes};
   third.choosePanelColor();
   third.confirmExit();
-  EXPECT_EQ(core::readSettingText(core::SettingRole::TicTacToePanelColor), "Default");
+  EXPECT_EQ(core::readSettingText(tictactoe::kPanelColorSetting), "Default");
 }
 
 TEST_F(TicTacToeGameTest, AnUnchangedPanelColourAsksNothingOnExit) {

@@ -20,6 +20,7 @@
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
 #include "activities/tictactoe/TicTacToeControlNames.h"
+#include "activities/tictactoe/TicTacToeSettings.h"
 #include "activities/tictactoe/TicTacToeWindow.h"
 #include "core/SettingsStore.h"
 #include "shell/QtBridge.h"
@@ -358,7 +359,7 @@ TEST_F(TicTacToeWindowTest, TheCloseBoxAsksToSaveAChangedPanelColour) {
   window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(services.messages.back().text, "Save changes made to Panel and or Text Color?");
-  EXPECT_EQ(core::readSettingText(core::SettingRole::TicTacToePanelColor), "255");
+  EXPECT_EQ(core::readSettingText(tictactoe::kPanelColorSetting), "255");
 }
 
 TEST_F(TicTacToeWindowTest, ClosingDuringThePauseAfterAWrongAnswerWaitsForItToEnd) {
