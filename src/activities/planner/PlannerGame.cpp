@@ -288,8 +288,9 @@ void PlannerGame::print(PrintoutKind kind, const std::string& fieldFontName, cor
     const std::string font =
         choosePrintFont(fieldFontName, [&printing](const std::string& wanted) { return printing.printerFontName(wanted); });
     preparePrintSettings(printing.settings(), kind, font, view_.textColor);
-    // The print options window is modal: the page cannot change until the
-    // printout has been laid out.
+    // The page as it now is (the time list closed) stays on screen under the
+    // print options window, which is modal: nothing changes the page before
+    // the printout is laid out.
     publish();
     if (kind == PrintoutKind::Day) {
       printing.print(core::PrintCaller::PlannerDay, [this](core::PrintMetrics& metrics, const core::PrintSettings& print) {
