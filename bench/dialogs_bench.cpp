@@ -82,12 +82,11 @@ void LongTextWindowHugeParagraph(benchmark::State& state) {
 void PrintOptionsWindow(benchmark::State& state) {
   core::PrintSettings& print = fixture().state.print;
   timeOpening(state, [&print] {
-    print.caller = -766;
-    print.plannerPrintKind = 0;
     print.fontName = "DejaVu Serif";
     print.fontSize = "14";
     print.fitText = std::string(40, 'N');
-    return std::make_unique<shell::PrintOptionsDialog>(fixture().context, shell::systemPrinter());
+    return std::make_unique<shell::PrintOptionsDialog>(fixture().context, shell::systemPrinter(),
+                                                core::PrintCaller::PlannerMonth);
   });
 }
 

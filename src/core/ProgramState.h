@@ -8,9 +8,9 @@
 
 namespace core {
 
+// The print variables: what the user chose in the print options window, kept
+// for the next printout of any window, and what a printout asks of it.
 struct PrintSettings {
-  int caller = 0;               // 7777 thoughts, -766 planner, 0 when no print window is open
-  int plannerPrintKind = 0;     // 0 month printout, 9 day printout
   std::string fontName;
   std::string fontSize;         // whole points as text; empty until the first print
   bool fontBold = false;
@@ -19,7 +19,7 @@ struct PrintSettings {
   Color color = kBlack;
   std::string fitText;
   int copies = 1;
-  int options = 1;              // 3 while grid lines are ticked
+  int options = 1;              // 3 while grid lines are ticked; the crossword's range 1..3
   bool confirmed = false;
 };
 

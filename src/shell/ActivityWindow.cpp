@@ -157,10 +157,6 @@ void ActivityWindow::openHelpText(int page) {
   });
 }
 
-void ActivityWindow::openPrintOptions() {
-  runDialog([this] { openShared(&SharedDialogTable::printOptions, shell::openPrintOptions); });
-}
-
 void ActivityWindow::reject() { requestClose(CloseRequest::Exit); }
 
 void ActivityWindow::closeEvent(QCloseEvent* event) {

@@ -85,7 +85,6 @@ class ActivityWindow : public QDialog {
   enum class IncorrectCue { AsPicked, NonePicked };
   void openSoundSettings(IncorrectCue incorrectCue = IncorrectCue::AsPicked);
   void openHelpText(int page);
-  void openPrintOptions();
 
   // Renders the game's whole view; also called after each command, which
   // puts back a choice the game refused.

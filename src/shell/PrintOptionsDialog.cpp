@@ -29,8 +29,11 @@ QString sizeText(double points) {
 
 }  // namespace
 
-PrintOptionsDialog::PrintOptionsDialog(WindowContext& context, PrinterServices& printer, QWidget* parent)
-    : SharedDialog(context, parent, names::kPrintOptionsWindow, context.services.buttonFaceColor()), printer_(printer) {
+PrintOptionsDialog::PrintOptionsDialog(WindowContext& context, PrinterServices& printer, core::PrintCaller caller,
+                                       QWidget* parent)
+    : SharedDialog(context, parent, names::kPrintOptionsWindow, context.services.buttonFaceColor()),
+      printer_(printer),
+      caller_(caller) {
   setWindowTitle("Print");
   setAccessibleName("Print");
 
@@ -60,7 +63,7 @@ void PrintOptionsDialog::createControls() {
   for (Option3D* option : {rangeOption_, enteredOption_, answersOption_}) {
     ranges->addWidget(option);
     connect(option, &QRadioButton::toggled, this, [this, range](bool on) {
-      if (on && context_.state.print.caller == kCrosswordPrintCaller) context_.state.print.options = range;
+      if (on && caller_ == core::PrintCaller::Crossword) context_.state.print.options = range;
     });
     ++range;
   }
@@ -155,12 +158,12 @@ void PrintOptionsDialog::createControls() {
 
 void PrintOptionsDialog::layOutVariant() {
   core::PrintSettings& p = context_.state.print;
-  const bool planner = p.caller == kPlannerPrintCaller;
-  const bool monthPrintout = planner && p.plannerPrintKind != kPlannerDayPrintout;
-  const bool crossword = p.caller == kCrosswordPrintCaller;
-  QString range = p.caller == kThoughtsPrintCaller ? QStringLiteral("Entire Thought")
-                  : crossword                      ? QStringLiteral("Blank puzzle")
-                                                   : QStringLiteral("All Data will be printed");
+  const bool monthPrintout = caller_ == core::PrintCaller::PlannerMonth;
+  const bool planner = monthPrintout || caller_ == core::PrintCaller::PlannerDay;
+  const bool crossword = caller_ == core::PrintCaller::Crossword;
+  QString range = caller_ == core::PrintCaller::Thoughts ? QStringLiteral("Entire Thought")
+                  : crossword                            ? QStringLiteral("Blank puzzle")
+                                                         : QStringLiteral("All Data will be printed");
   enteredOption_->setVisible(crossword);
   answersOption_->setVisible(crossword);
   if (crossword) p.options = 1;
@@ -272,7 +275,6 @@ void PrintOptionsDialog::print() {
 
 void PrintOptionsDialog::done(int result) {
   if (result != Accepted) context_.state.print.confirmed = false;
-  context_.state.print.caller = 0;
   QDialog::done(result);
 }
 

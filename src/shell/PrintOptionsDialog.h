@@ -2,10 +2,11 @@
 // The print options window, where the user settles how a printout looks
 // before it is printed: printer font, size, effects and colour,
 // copies, printer set-up and, for the planner's month printout, grid lines.
-// It reads and sets the program-wide print variables and prints nothing
-// itself; whenever the font or the page changes it makes sure the caller's
+// It is laid out for the printout it was opened for, reads and sets the
+// program-wide print variables and prints nothing itself; whenever the font or the page changes it makes sure the caller's
 // fitting text fits the printable area, reducing the font size if not.
 
+#include "core/PrintCaller.h"
 #include "shell/PrinterServices.h"
 #include "shell/SharedDialog.h"
 #include "shell/WindowContext.h"
@@ -21,21 +22,18 @@ class Frame3D;
 class Option3D;
 class Panel3D;
 
-inline constexpr int kThoughtsPrintCaller = 7777;
-inline constexpr int kPlannerPrintCaller = -766;
-inline constexpr int kPlannerMonthPrintout = 0;
-inline constexpr int kPlannerDayPrintout = 9;
+// The month printout's grid lines, as `options` tells them. For a crossword
+// printout the Print Range frame offers three choices, and `options` tells
+// which was chosen (1 blank, 2 with the letters entered, 3 the answers).
 inline constexpr int kGridLinesOn = 3;
 inline constexpr int kGridLinesOff = 1;
-// A crossword printout: the Print Range frame offers three choices, and
-// `options` tells which was chosen (1 blank, 2 with the letters entered,
-// 3 the answers).
-inline constexpr int kCrosswordPrintCaller = 2525;
 
 class PrintOptionsDialog : public SharedDialog {
   Q_OBJECT
  public:
-  PrintOptionsDialog(WindowContext& context, PrinterServices& printer, QWidget* parent = nullptr);
+  // Laid out for `caller`'s printout.
+  PrintOptionsDialog(WindowContext& context, PrinterServices& printer, core::PrintCaller caller,
+                     QWidget* parent = nullptr);
 
   // What happens when the window first becomes active: focus on "&Print",
   // the fit check, the normal pointer. Runs by itself once it is shown.
@@ -61,6 +59,7 @@ class PrintOptionsDialog : public SharedDialog {
   void copiesChanged(const QString& text);
 
   PrinterServices& printer_;
+  const core::PrintCaller caller_;
   Frame3D* rangeFrame_ = nullptr;
   Option3D* rangeOption_ = nullptr;
   Option3D* enteredOption_ = nullptr;  // crossword only

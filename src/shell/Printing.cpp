@@ -1,10 +1,41 @@
 #include "shell/Printing.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "core/PrintOptionsRules.h"
+#include "shell/SharedDialogs.h"
 
 namespace shell {
+
+WindowPrintFlow::WindowPrintFlow(WindowContext& context, PrinterServices* printer)
+    : context_(context), printer_(printer) {}
+
+PrinterServices& WindowPrintFlow::printer() {
+  if (printer_ == nullptr) printer_ = &systemPrinter();
+  return *printer_;
+}
+
+std::string WindowPrintFlow::printerFontName(const std::string& wanted) { return printer().printerFontName(wanted); }
+
+void WindowPrintFlow::print(core::PrintCaller caller, const core::PrintLayout& layOut) {
+  core::PrintSettings& print = settings();
+  print.confirmed = false;
+  // Busy while the print options window is made; it shows the normal pointer
+  // once it is up.
+  context_.services.setPointer(core::Pointer::Busy);
+  if (context_.dialogs != nullptr && context_.dialogs->printOptions) {
+    context_.dialogs->printOptions(context_, caller);
+  } else {
+    openPrintOptions(context_, caller);
+  }
+  context_.services.setPointer(core::Pointer::Normal);
+  if (!print.confirmed) return;
+  // The window under the closed print options window is painted again
+  // before the pages are laid out and sent.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  printCopies(printer(), context_.services, layOut(printer(), print), print.copies);
+}
 
 int printCopies(PrinterServices& printer, core::Services& services, const std::vector<core::PrintPage>& pages,
                 int copies) {

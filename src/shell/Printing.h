@@ -1,22 +1,37 @@
 #pragma once
-// The print service that windows use after the print options window was
-// confirmed: they lay out their pages with the printer's measures (in
-// printer pixels) and hand them over to be printed `printCopies` times.
-//
-//   openPrintOptions(context);
-//   if (!context.state.print.confirmed) return;
-//   PrinterServices& printer = systemPrinter();
-//   auto page = pageOfLines(printer, lines, context.state.print);   // or a layout of its own
-//   printCopies(printer, context.services, {page}, context.state.print.copies);
+// Printing from a window. WindowPrintFlow is the one way every activity
+// prints: the game decides what to print and fills the print variables, the
+// flow opens the print options window for that printout and, once the user
+// confirms, lays out the pages with the printer's measures and prints the
+// copies (see core/PrintFlow.h).
 #include <string>
 #include <vector>
 
+#include "core/PrintFlow.h"
 #include "core/PrintPage.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 #include "shell/PrinterServices.h"
+#include "shell/WindowContext.h"
 
 namespace shell {
+
+class WindowPrintFlow : public core::PrintFlow {
+ public:
+  // `printer` null: the program's printer, made at the first print. An
+  // activity window prints as one of its dialogs (ActivityWindow::runDialog).
+  explicit WindowPrintFlow(WindowContext& context, PrinterServices* printer = nullptr);
+
+  core::PrintSettings& settings() override { return context_.state.print; }
+  std::string printerFontName(const std::string& wanted) override;
+  void print(core::PrintCaller caller, const core::PrintLayout& layOut) override;
+
+ private:
+  PrinterServices& printer();
+
+  WindowContext& context_;
+  PrinterServices* printer_;
+};
 
 // Prints `pages` `copies` times, each copy as its own print job (for a PDF
 // printer: its own file). Sets the busy pointer while it prints and the

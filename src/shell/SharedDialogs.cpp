@@ -42,8 +42,8 @@ void openHelpText(WindowContext& context) {
   window.exec();
 }
 
-void openPrintOptions(WindowContext& context) {
-  PrintOptionsDialog dialog(context, systemPrinter(), opener(context));
+void openPrintOptions(WindowContext& context, core::PrintCaller caller) {
+  PrintOptionsDialog dialog(context, systemPrinter(), caller, opener(context));
   dialog.exec();
 }
 

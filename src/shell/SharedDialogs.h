@@ -12,7 +12,8 @@ void openSoundSettings(WindowContext& context);
 void openInstructions(WindowContext& context);
 // The help text page named by context.state.helpPage.
 void openHelpText(WindowContext& context);
-// The print options window; reads and sets context.state.print.
-void openPrintOptions(WindowContext& context);
+// The print options window for `caller`'s printout; reads and sets
+// context.state.print.
+void openPrintOptions(WindowContext& context, core::PrintCaller caller);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 // program-wide values, and the main window to place itself over.
 #include <functional>
 
+#include "core/PrintCaller.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -18,7 +19,7 @@ struct SharedDialogTable {
   std::function<void(WindowContext&)> instructions;
   std::function<void(WindowContext&)> soundSettings;
   std::function<void(WindowContext&)> helpText;
-  std::function<void(WindowContext&)> printOptions;
+  std::function<void(WindowContext&, core::PrintCaller)> printOptions;
 };
 
 struct WindowContext {

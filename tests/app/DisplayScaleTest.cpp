@@ -235,8 +235,11 @@ TEST_F(DisplayScaleTest, EverySharedDialogOpensWithEverythingInPlace) {
     state.helpPage = page;
     checkWindowOpenedBy("Help text page " + std::to_string(page), [&] { shell::openHelpText(context); });
   }
-  state.print.caller = 7777;
-  checkWindowOpenedBy("Print options", [&] { shell::openPrintOptions(context); });
+  for (core::PrintCaller caller : {core::PrintCaller::Thoughts, core::PrintCaller::PlannerMonth,
+                                   core::PrintCaller::PlannerDay, core::PrintCaller::Crossword}) {
+    checkWindowOpenedBy("Print options " + std::to_string(static_cast<int>(caller)),
+                        [&] { shell::openPrintOptions(context, caller); });
+  }
 }
 
 TEST_F(DisplayScaleTest, CardPicturesComeFromTheLargerImageAtTheScale) {

@@ -44,8 +44,7 @@ class PrintOptionsTest : public ::testing::Test {
 
 struct VariantCase {
   const char* name;
-  int caller;
-  int kind;
+  core::PrintCaller caller;
   const char* range;
   bool gridLines;
   bool help;
@@ -55,10 +54,8 @@ class PrintVariantTest : public PrintOptionsTest, public ::testing::WithParamInt
 
 TEST_P(PrintVariantTest, ShowsTheCallersVariant) {
   const auto& c = GetParam();
-  print().caller = c.caller;
-  print().plannerPrintKind = c.kind;
   print().options = 1;  // unticked last time
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, c.caller);
   EXPECT_EQ(window.windowTitle(), "Print");
   auto* range = child<QRadioButton>(window, "printRangeOption");
   EXPECT_EQ(range->text(), c.range);
@@ -79,16 +76,20 @@ TEST_P(PrintVariantTest, ShowsTheCallersVariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Callers, PrintVariantTest,
-                         ::testing::Values(VariantCase{"Thoughts", 7777, 0, "Entire Thought", false, false},
-                                           VariantCase{"PlannerMonth", -766, 0, "All Data will be printed", true, true},
-                                           VariantCase{"PlannerDay", -766, 9, "All Data will be printed", false, true}),
+                         ::testing::Values(VariantCase{"Thoughts", core::PrintCaller::Thoughts, "Entire Thought", false, false},
+                                           VariantCase{"PlannerMonth", core::PrintCaller::PlannerMonth,
+                                                       "All Data will be printed", true, true},
+                                           VariantCase{"PlannerDay", core::PrintCaller::PlannerDay,
+                                                       "All Data will be printed", false, true},
+                                           VariantCase{"Crossword", core::PrintCaller::Crossword, "Blank puzzle",
+                                                       false, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(PrintOptionsTest, OpensWithOneCopyAndSize12WhenNoSizeWasSet) {
   print().fontSize = "";
   print().copies = 7;
   print().confirmed = true;
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::Thoughts);
   EXPECT_EQ(print().fontSize, "12");
   EXPECT_EQ(print().copies, 1);
   EXPECT_FALSE(print().confirmed);
@@ -101,7 +102,7 @@ TEST_F(PrintOptionsTest, OpensWithOneCopyAndSize12WhenNoSizeWasSet) {
 }
 
 TEST_F(PrintOptionsTest, CopiesBoxKeepsOneToTen) {
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::Thoughts);
   auto* box = child<QLineEdit>(window, shell::names::kCopiesBox);
   box->clear();  // clearing leaves "1", selected, without a message
   EXPECT_EQ(box->text(), "1");
@@ -129,10 +130,9 @@ TEST_F(PrintOptionsTest, CopiesBoxKeepsOneToTen) {
 }
 
 TEST_F(PrintOptionsTest, TooWideTextIsReducedWhenTheWindowOpens) {
-  print().caller = 7777;
   print().fontSize = "24";
   print().fitText = std::string(50, 'W');  // 50 x 24 = 1200 pixels on a 1000 pixel page
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::Thoughts);
   window.show();
   QApplication::processEvents();
   EXPECT_EQ(print().fontSize, "20");  // 50 x 20 = 1000 fits
@@ -149,7 +149,7 @@ TEST_F(PrintOptionsTest, TooWideTextIsReducedWhenTheWindowOpens) {
 TEST_F(PrintOptionsTest, TextThatCannotFitAtAnySizeEndsAt12) {
   print().fontSize = "13.5";
   print().fitText = std::string(5000, 'W');
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::Thoughts);
   window.activate();
   EXPECT_EQ(print().fontSize, "12");
   EXPECT_EQ(services.messages.size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(PrintOptionsTest, TextThatCannotFitAtAnySizeEndsAt12) {
 TEST_F(PrintOptionsTest, FittingTextKeepsItsSizeCutToWholePoints) {
   print().fontSize = "13.5";
   print().fitText = "N\rNNN";
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::Thoughts);
   window.activate();
   EXPECT_EQ(print().fontSize, "13");
   EXPECT_TRUE(services.messages.empty());
@@ -167,7 +167,7 @@ TEST_F(PrintOptionsTest, FittingTextKeepsItsSizeCutToWholePoints) {
 TEST_F(PrintOptionsTest, PrinterFontTakesTheChoiceAndChecksTheFit) {
   print().fitText = std::string(40, 'N');
   print().color = core::kPalette[4];
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::Thoughts);
   auto sampleColour = [&] { return child<QLabel>(window, shell::names::kSamplePanel)->palette().color(QPalette::WindowText); };
   EXPECT_EQ(sampleColour(), QColor(128, 0, 0));  // dark red reads well on the grey
   printer.fontAnswers = {std::nullopt,
@@ -193,7 +193,7 @@ TEST_F(PrintOptionsTest, PrinterFontTakesTheChoiceAndChecksTheFit) {
 
 TEST_F(PrintOptionsTest, SetupChecksTheFitOnTheNewPage) {
   print().fitText = std::string(40, 'N');  // 480 pixels at 12 points
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::Thoughts);
   window.activate();
   EXPECT_TRUE(services.messages.empty());
   printer.setupAnswers = {true};
@@ -205,28 +205,23 @@ TEST_F(PrintOptionsTest, SetupChecksTheFitOnTheNewPage) {
 }
 
 TEST_F(PrintOptionsTest, PrintConfirmsAndAnyOtherCloseDoesNot) {
-  print().caller = -766;
   {
-    shell::PrintOptionsDialog window(context, printer);
+    shell::PrintOptionsDialog window(context, printer, core::PrintCaller::PlannerDay);
     window.show();
     QTest::keyClick(&window, Qt::Key_Return);  // "&Print" is the default button
     EXPECT_FALSE(window.isVisible());
   }
   EXPECT_TRUE(print().confirmed);
-  EXPECT_EQ(print().caller, 0);
 
   // An earlier confirmed print does not make the close box print.
-  print().caller = 7777;
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::Thoughts);
   window.show();
   window.close();
   EXPECT_FALSE(print().confirmed);
-  EXPECT_EQ(print().caller, 0);
 }
 
 TEST_F(PrintOptionsTest, HelpExplainsHowToAvoidCrowdedPrintouts) {
-  print().caller = -766;
-  shell::PrintOptionsDialog window(context, printer);
+  shell::PrintOptionsDialog window(context, printer, core::PrintCaller::PlannerDay);
   child<QPushButton>(window, shell::names::kHelpButton)->click();
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Printer Help");

@@ -1,5 +1,6 @@
-// The print service: copies as separate jobs, a cancelled or failing job,
-// and one real print into a PDF file whose text is read back.
+// The print service: the print flow every window prints through, copies as
+// separate jobs, a cancelled or failing job, and one real print into a PDF
+// file whose text is read back.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "FakeServices.h"
 #include "shell/Printing.h"
 #include "shell/QtPrinterServices.h"
+#include "shell/WindowContext.h"
 
 using testing_support::FakePrinterServices;
 using testing_support::FakeServices;
@@ -24,6 +26,68 @@ core::PrintSettings printSettings() {
   print.fontSize = "14";
   print.color = core::kPalette[1];
   return print;
+}
+
+// The flow with a print options window that answers as the test says.
+class PrintFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dialogs.printOptions = [this](shell::WindowContext& c, core::PrintCaller caller) {
+      callers.push_back(caller);
+      confirmedAtOpening.push_back(c.state.print.confirmed);
+      c.state.print.confirmed = confirm;
+      c.state.print.copies = copies;
+      c.state.print.fontSize = "20";
+    };
+    context.dialogs = &dialogs;
+  }
+  // One line at the top of the page, one point wide per character and
+  // point: it says which measures and variables the layout was given.
+  core::PrintLayout layOut() {
+    return [this](core::PrintMetrics& metrics, const core::PrintSettings& print) {
+      ++layouts;
+      core::PrintPage page;
+      page.texts.push_back({metrics.printableWidth(), 0, print.fontSize, core::printFontOf(print), print.color});
+      return std::vector<core::PrintPage>{page};
+    };
+  }
+
+  FakeServices services;
+  FakePrinterServices printer;
+  core::ProgramState state;
+  shell::SharedDialogTable dialogs;
+  shell::WindowContext context{services, state, nullptr};
+  shell::WindowPrintFlow flow{context, &printer};
+  bool confirm = true;
+  int copies = 1;
+  int layouts = 0;
+  std::vector<core::PrintCaller> callers;
+  std::vector<bool> confirmedAtOpening;
+};
+
+TEST_F(PrintFlowTest, ConfirmedPrintIsLaidOutWithThePrintersMeasuresAndPrintedPerCopy) {
+  state.print.confirmed = true;  // left from an earlier print: the window still asks
+  copies = 2;
+  flow.print(core::PrintCaller::PlannerMonth, layOut());
+  EXPECT_EQ(callers, std::vector<core::PrintCaller>{core::PrintCaller::PlannerMonth});
+  EXPECT_EQ(confirmedAtOpening, std::vector<bool>{false});
+  EXPECT_EQ(layouts, 1);  // laid out once for all the copies
+  EXPECT_EQ(printer.events, (std::vector<std::string>{"prepare", "job:1", "job:2"}));
+  ASSERT_EQ(printer.jobs.size(), 2u);
+  ASSERT_EQ(printer.jobs[1].size(), 1u);
+  EXPECT_EQ(printer.jobs[1][0].texts[0].x, 1000);        // the printer's width
+  EXPECT_EQ(printer.jobs[1][0].texts[0].text, "20");     // the size the window left
+  EXPECT_EQ(services.currentPointer, core::Pointer::Normal);
+  EXPECT_EQ(flow.printerFontName("Serif Face"), "Serif Face");
+}
+
+TEST_F(PrintFlowTest, CancelledPrintOptionsWindowPrintsNothing) {
+  confirm = false;
+  flow.print(core::PrintCaller::Crossword, layOut());
+  EXPECT_EQ(callers, std::vector<core::PrintCaller>{core::PrintCaller::Crossword});
+  EXPECT_EQ(layouts, 0);
+  EXPECT_TRUE(printer.events.empty());
+  EXPECT_EQ(services.events, (std::vector<std::string>{"pointer:busy", "pointer:normal"}));
 }
 
 TEST(PrintingTest, EachCopyIsItsOwnJob) {

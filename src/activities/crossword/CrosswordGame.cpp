@@ -1,6 +1,9 @@
 #include "activities/crossword/CrosswordGame.h"
 
 
+#include "activities/crossword/CrosswordPrinting.h"
+#include "activities/crossword/FamilyPuzzleStore.h"
+#include "activities/crossword/PuzzleFileWriter.h"
 #include "core/AnswerSound.h"
 #include "core/Pause.h"
 #include "core/CodePage1252.h"
@@ -776,6 +779,22 @@ Commands commandsFor(Phase phase, bool optionPanelOpen, bool panelFromWordHelpBu
           .with(Command::WordHelpItem, wordHelpOffered);
   }
   return {};
+}
+
+// ---- printing ----
+
+void CrosswordGame::printPuzzle(core::PrintFlow& printing) {
+  operation([this, &printing] {
+    std::vector<char> entered;
+    for (const CellView& cell : view_.cells) entered.push_back(cell.letter);
+    const std::string level = view_.level == Level::One ? "1" : "2";
+    std::string title = "Crossword Puzzle - Level " + level + ", Puzzle " + std::to_string(puzzleNumber_);
+    if (family_) {
+      const std::string name = readPuzzleName(familyPuzzleFileName(view_.level, puzzleNumber_));
+      title = name.empty() ? "Our Family's Puzzle - Level " + level : name;
+    }
+    printCrosswordPuzzle(printing, puzzle_, title, entered);
+  });
 }
 
 // ---- the puzzle's words ----

@@ -15,6 +15,7 @@
 #include "activities/crossword/PuzzlePicker.h"
 #include "core/ActivityGame.h"
 #include "core/PhaseCommands.h"
+#include "core/PrintFlow.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -78,6 +79,9 @@ class CrosswordGame : public core::ActivityGame<CrosswordView> {
   void openOptionPanel(OptionPanelSource source);
   void closeOptionPanel();
   void setHelps(bool up);
+  // Print Puzzle: the puzzle in use, with the letters entered so far, under
+  // its level and number or the family's name for it.
+  void printPuzzle(core::PrintFlow& printing);
 
   // Clue selection and typing.
   void selectClue(Direction direction, int position);

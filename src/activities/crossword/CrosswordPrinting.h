@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "activities/crossword/CrosswordPuzzle.h"
-#include "shell/WindowContext.h"
-
-namespace shell {
-class PrinterServices;
-}
+#include "core/PrintFlow.h"
 
 namespace crossword {
 
-// `entered`: the letters the player typed, one per cell (0 for none).
-// `printer` null: the program's printer.
-void printCrosswordPuzzle(shell::WindowContext& context, const CrosswordPuzzle& puzzle, const std::string& title,
-                          const std::vector<char>& entered, shell::PrinterServices* printer = nullptr);
+// `entered`: the letters the player typed, one per cell (0 for none). A
+// puzzle without words prints nothing.
+void printCrosswordPuzzle(core::PrintFlow& printing, const CrosswordPuzzle& puzzle, const std::string& title,
+                          const std::vector<char>& entered);
 
 }  // namespace crossword

@@ -19,7 +19,6 @@
 #include <QScrollBar>
 
 #include "activities/crossword/CrosswordControlNames.h"
-#include "activities/crossword/CrosswordPrinting.h"
 #include "activities/crossword/FamilyPuzzleStore.h"
 #include "activities/crossword/MakerWindow.h"
 #include "activities/crossword/PuzzleFileWriter.h"
@@ -156,6 +155,7 @@ int levelIndex(Level level) { return level == Level::One ? 0 : 1; }
 CrosswordWindow::CrosswordWindow(shell::WindowContext& context)
     : ActivityWindow(context, CloseBox::Asks),
       game_(context.services, context.state),
+      printFlow_(context),
       buttonFace_(context.services.buttonFaceColor()) {
   setObjectName(names::kWindow);
   setWindowTitle("Crossword Activity");
@@ -766,19 +766,8 @@ void CrosswordWindow::handleFocus(QObject* watched, QFocusEvent* focus, bool in)
 
 void openCrosswordWindow(shell::WindowContext& context) { shell::openActivityWindow<CrosswordWindow>(context); }
 
-// The puzzle in use, with the letters entered so far, under its level and
-// number or the family's name for it.
 void CrosswordWindow::printPuzzle() {
-  const CrosswordView& view = game_.view();
-  std::vector<char> entered;
-  for (const CellView& cell : view.cells) entered.push_back(cell.letter);
-  const std::string level = view.level == Level::One ? "1" : "2";
-  std::string title = "Crossword Puzzle - Level " + level + ", Puzzle " + std::to_string(game_.puzzleNumber());
-  if (game_.familySubject()) {
-    const std::string name = readPuzzleName(familyPuzzleFileName(view.level, game_.puzzleNumber()));
-    title = name.empty() ? "Our Family's Puzzle - Level " + level : name;
-  }
-  printCrosswordPuzzle(context(), game_.puzzle(), title, entered);
+  runDialog([this] { game_.printPuzzle(printFlow_); });
 }
 
 }  // namespace crossword

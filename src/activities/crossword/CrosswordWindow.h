@@ -8,6 +8,7 @@
 
 #include "activities/crossword/CrosswordGame.h"
 #include "shell/ActivityWindow.h"
+#include "shell/Printing.h"
 
 class QAction;
 class QButtonGroup;
@@ -69,6 +70,7 @@ class CrosswordWindow : public shell::ActivityWindow {
   void handleFocus(QObject* watched, QFocusEvent* focus, bool in);
 
   CrosswordGame game_;
+  shell::WindowPrintFlow printFlow_;
   core::Color buttonFace_;
   int focusSeen_ = 0;
   bool rendering_ = false;

@@ -1,7 +1,6 @@
 #include "activities/crossword/MakerWindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include "activities/crossword/FamilyPuzzleStore.h"
 #include "activities/crossword/MakerControlNames.h"
 #include "activities/crossword/PuzzlePainter.h"
+#include "shell/Printing.h"
 
 namespace crossword {
 
@@ -198,7 +198,7 @@ void MakerWindow::createControls() {
   printButton_ = add("&Print Puzzle", names::kPrint);
   buttons->addStretch(1);
   QPushButton* close = add("&Close", names::kClose);
-  connect(paste, &QPushButton::clicked, this, [this] { pasteRows(QApplication::clipboard()->text()); });
+  connect(paste, &QPushButton::clicked, this, [this] { pasteRows(QString::fromStdString(clipboard_.text())); });
   connect(buildButton_, &QPushButton::clicked, this, &MakerWindow::build);
   connect(anotherButton_, &QPushButton::clicked, this, &MakerWindow::buildAnother);
   connect(saveButton_, &QPushButton::clicked, this, &MakerWindow::save);
@@ -387,7 +387,8 @@ void MakerWindow::print() {
   if (!layout_) return;
   std::string title = name_->text().trimmed().toStdString();
   if (title.empty()) title = std::string("Our Family's Puzzle, Level ") + (level_ == Level::One ? "1" : "2");
-  printCrosswordPuzzle(context_, layout_->puzzle, title, {}, printer_);
+  shell::WindowPrintFlow printing(context_, printer_);
+  printCrosswordPuzzle(printing, layout_->puzzle, title, {});
 }
 
 void openMakerWindow(shell::WindowContext& context, QWidget* parent) {

@@ -10,6 +10,7 @@
 
 #include "activities/crossword/CrosswordBuilder.h"
 #include "shell/SharedDialog.h"
+#include "shell/SystemClipboard.h"
 
 class QComboBox;
 class QLabel;
@@ -78,6 +79,7 @@ class MakerWindow : public shell::SharedDialog {
   QPushButton* saveButton_ = nullptr;
   QPushButton* printButton_ = nullptr;
   shell::PrinterServices* printer_ = nullptr;
+  shell::SystemClipboard clipboard_;
   PuzzlePreview* preview_ = nullptr;
   QLabel* unplaced_ = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "activities/planner/PlannerSettings.h"
 #include "activities/planner/PlannerTexts.h"
 #include "core/CodePage1252.h"
-#include "core/PlainText.h"
 #include "core/SettingsStore.h"
 
 namespace planner {
@@ -259,8 +258,8 @@ void PlannerGame::closeMonthViewNow() {
   loadSelectedDay();
 }
 
-void PlannerGame::copy() {
-  operation([this] {
+void PlannerGame::copy(core::Clipboard& clipboard) {
+  operation([this, &clipboard] {
     // Also in the month view: the selected day decides whether there is
     // anything to copy.
     if (allFieldsEmpty()) {
@@ -271,15 +270,12 @@ void PlannerGame::copy() {
         view_.monthViewOpen
             ? monthText(view_.monthRows, [this](const std::string& line) { return desk_.textWidthTwips(line); })
             : dayText(view_.times, view_.activities);
-    // Other programs break lines with LF; the texts keep their CR elsewhere.
-    desk_.putOnClipboard(core::clipboardText(text));
+    clipboard.putText(text);
     say(MessageIcon::Information, "Copy Option", "Data has been copied to the Windows Clipboard.");
   });
 }
 
-bool PlannerGame::preparePrint(PrintoutKind kind, const PrinterFontReport& printerReports,
-                               const std::string& fieldFontName) {
-  bool ready = false;
+void PlannerGame::print(PrintoutKind kind, const std::string& fieldFontName, core::PrintFlow& printing) {
   operation([&] {
     if (kind == PrintoutKind::Day) {
       view_.timeListRow = -1;
@@ -288,18 +284,24 @@ bool PlannerGame::preparePrint(PrintoutKind kind, const PrinterFontReport& print
         return;
       }
     }
-    preparePrintSettings(state_.print, kind, choosePrintFont(fieldFontName, printerReports), view_.textColor);
-    ready = true;
+    const std::string font =
+        choosePrintFont(fieldFontName, [&printing](const std::string& wanted) { return printing.printerFontName(wanted); });
+    preparePrintSettings(printing.settings(), kind, font, view_.textColor);
+    // The page as it now is (the time list closed) stays on screen under the
+    // print options window, which is modal: nothing changes the page before
+    // the printout is laid out.
+    publish();
+    if (kind == PrintoutKind::Day) {
+      printing.print(core::PrintCaller::PlannerDay, [this](core::PrintMetrics& metrics, const core::PrintSettings& print) {
+        return layOutDayPrintout(metrics, print, loadedDate_, view_.times, view_.activities);
+      });
+      return;
+    }
+    printing.print(core::PrintCaller::PlannerMonth, [this](core::PrintMetrics& metrics, const core::PrintSettings& print) {
+      return layOutMonthPrintout(metrics, print, loadedDate_.year, view_.calendar.month, view_.monthRows,
+                                 services_.now());
+    });
   });
-  return ready;
-}
-
-std::vector<core::PrintPage> PlannerGame::layOutPrintout(PrintoutKind kind, core::PrintMetrics& metrics) {
-  if (kind == PrintoutKind::Day) {
-    return layOutDayPrintout(metrics, state_.print, loadedDate_, view_.times, view_.activities);
-  }
-  return layOutMonthPrintout(metrics, state_.print, loadedDate_.year, view_.calendar.month, view_.monthRows,
-                             services_.now());
 }
 
 void PlannerGame::choosePanelColor() {

@@ -14,8 +14,10 @@
 #include "activities/planner/PlannerPrintout.h"
 #include "activities/planner/PlannerView.h"
 #include "core/ActivityGame.h"
+#include "core/Clipboard.h"
 #include "core/PanelColorPrompt.h"
 #include "core/PhaseCommands.h"
+#include "core/PrintFlow.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -44,13 +46,12 @@ using Commands = core::CommandSet<Command>;
 // page is read.
 Commands commandsFor(Phase phase, bool monthViewOpen, bool fieldsRefused);
 
-// What the planner needs from its window beyond core::Services: the
-// clipboard and the width of a text in the window's font.
+// What the planner needs from its window beyond core::Services: the width
+// of a text in the window's font. The window lends the clipboard and the
+// print flow to the commands that use them.
 class PlannerDesk {
  public:
   virtual ~PlannerDesk() = default;
-  // Empties the clipboard and puts `text` on it.
-  virtual void putOnClipboard(const std::string& text) = 0;
   // The width of `text` in twips, in the font of the day page.
   virtual int textWidthTwips(const std::string& text) = 0;
 };
@@ -92,15 +93,13 @@ class PlannerGame : public core::ActivityGame<PlannerView> {
   // "View Entire Month": opens the month view, or closes it when open.
   void toggleMonthView();
   void closeMonthView();
-  void copy();
+  void copy(core::Clipboard& clipboard);
 
-  // Getting a printout ready before the print options window opens: false
-  // (after telling the user) when there is nothing to print. The day
-  // printout needs entries; the month printout prints whatever is listed.
-  bool preparePrint(PrintoutKind kind, const PrinterFontReport& printerReports, const std::string& fieldFontName);
-  // The pages of the printout prepared last, laid out with the printer's
-  // measures and the print variables as the print options window left them.
-  std::vector<core::PrintPage> layOutPrintout(PrintoutKind kind, core::PrintMetrics& metrics);
+  // A printout through the print options window, in the font of the day
+  // page's fields (`fieldFontName`) where the printer has it. The day
+  // printout needs entries (the user is told when there are none); the month
+  // printout prints whatever is listed.
+  void print(PrintoutKind kind, const std::string& fieldFontName, core::PrintFlow& printing);
 
   // Work on the year files beyond the page (a calendar file's export or
   // import): the save question for unsaved entries first (`work` is not run

@@ -165,8 +165,6 @@ void preparePrintSettings(core::PrintSettings& print, PrintoutKind kind, const s
   const bool month = kind == PrintoutKind::Month;
   print.fontName = fontName;
   print.fontSize = std::to_string(month ? kMonthPrintSize : kDayPrintSize);
-  print.caller = kPlannerPrintCaller;
-  print.plannerPrintKind = month ? kMonthPrintKind : kDayPrintKind;
   print.color = textColor;
   print.fitText = std::string(month ? 40 : 60, 'N');
   print.fontUnderline = false;

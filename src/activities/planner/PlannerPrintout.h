@@ -16,9 +16,6 @@ namespace planner {
 
 enum class PrintoutKind { Month, Day };
 
-inline constexpr int kPlannerPrintCaller = -766;
-inline constexpr int kMonthPrintKind = 0;
-inline constexpr int kDayPrintKind = 9;
 inline constexpr int kGridLinesChosen = 3;
 inline constexpr int kMonthPrintSize = 14;
 inline constexpr int kDayPrintSize = 12;
@@ -31,8 +28,7 @@ using PrinterFontReport = std::function<std::string(const std::string& wanted)>;
 // Roman, then Courier. The result is the name the printer reports.
 std::string choosePrintFont(const std::string& fieldFontName, const PrinterFontReport& printerReports);
 
-// Sets the print variables for a planner printout: font, size, caller, kind,
-// colour (the planner text colour in effect), the fitting text and no
+// Sets the print variables for a planner printout: font, size, colour (the planner text colour in effect), the fitting text and no
 // underline.
 void preparePrintSettings(core::PrintSettings& print, PrintoutKind kind, const std::string& fontName,
                           core::Color textColor);

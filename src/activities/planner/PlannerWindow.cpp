@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -96,7 +95,7 @@ PlannerWindow::PlannerWindow(shell::WindowContext& context, shell::PrinterServic
                              const CalendarFileQuestions* fileQuestions)
     : ActivityWindow(context, CloseBox::Asks),
       game_(context.services, context.state, *this),
-      printer_(printer),
+      printFlow_(context, printer),
       calendarFiles_(std::make_unique<CalendarFileWindowDesk>(
           *this, fileQuestions != nullptr ? *fileQuestions : desktopFileQuestions())) {
   setObjectName(names::kWindow);
@@ -287,7 +286,7 @@ void PlannerWindow::createMenus() {
   viewMonthItem_ = optionsMenu_->addAction("&View Entire Month", this, [this] { run([this] { game_.toggleMonthView(); }); });
   viewMonthItem_->setCheckable(true);
   clearItem_ = optionsMenu_->addAction("Clear &Entries", this, [this] { run([this] { game_.clearEntries(); }); });
-  copyOptionsItem_ = optionsMenu_->addAction("&Copy", this, [this] { run([this] { game_.copy(); }); });
+  copyOptionsItem_ = optionsMenu_->addAction("&Copy", this, [this] { run([this] { game_.copy(clipboard_); }); });
   copyOptionsItem_->setVisible(false);
   optionsMenu_->addSeparator();
   optionsMenu_->addAction("&Print", this, [this] {
@@ -322,7 +321,7 @@ void PlannerWindow::createMenus() {
   });
 
   editMenu_ = menuBar_->addMenu("&Edit");
-  copyEditItem_ = editMenu_->addAction("&Copy", this, [this] { run([this] { game_.copy(); }); });
+  copyEditItem_ = editMenu_->addAction("&Copy", this, [this] { run([this] { game_.copy(clipboard_); }); });
 
   menuBar_->addAction("&Help", this, [this] { openHelpText(content::kPlannerHelp); });
 }
@@ -472,30 +471,9 @@ void PlannerWindow::moveFocus(const PlannerView& view) {
 
 // ---- printing, the clipboard and the font ----
 
-shell::PrinterServices& PlannerWindow::printer() { return printer_ != nullptr ? *printer_ : shell::systemPrinter(); }
-
 void PlannerWindow::print(PrintoutKind kind) {
-  if (operationRunning()) return;
-  bool ready = false;
   const std::string fieldFont = fields_[0]->font().family().toStdString();
-  run([&] {
-    ready = game_.preparePrint(
-        kind, [this](const std::string& wanted) { return printer().printerFontName(wanted); }, fieldFont);
-  });
-  if (!ready) return;
-  openPrintOptions();
-  if (!context().state.print.confirmed) return;
-  run([&] {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const std::vector<core::PrintPage> pages = game_.layOutPrintout(kind, printer());
-    shell::printCopies(printer(), context().services, pages, context().state.print.copies);
-  });
-}
-
-void PlannerWindow::putOnClipboard(const std::string& text) {
-  QClipboard* clipboard = QApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(QString::fromStdString(text));
+  runDialog([&] { game_.print(kind, fieldFont, printFlow_); });
 }
 
 int PlannerWindow::textWidthTwips(const std::string& text) {

@@ -3,14 +3,16 @@
 // fourteen time and activity fields, the date caption, the clock, the
 // commands, and the month view that covers the calendar and the page. It
 // hands the calendar's moves, typing, keys and commands to PlannerGame and
-// renders what the game publishes; it also serves the game as its
-// clipboard, font measure and printer.
+// renders what the game publishes; it also serves the game as its font
+// measure, and lends it the clipboard and the print flow.
 #include <QDialog>
 #include <array>
 #include <memory>
 
 #include "activities/planner/PlannerGame.h"
 #include "shell/ActivityWindow.h"
+#include "shell/Printing.h"
+#include "shell/SystemClipboard.h"
 
 class QAction;
 class QCalendarWidget;
@@ -67,14 +69,13 @@ class PlannerWindow : public shell::ActivityWindow, private PlannerDesk {
   bool fieldEvent(int field, QEvent* event);
   void followFocus();
   void print(PrintoutKind kind);
-  shell::PrinterServices& printer();
 
   // PlannerDesk
-  void putOnClipboard(const std::string& text) override;
   int textWidthTwips(const std::string& text) override;
 
   PlannerGame game_;
-  shell::PrinterServices* printer_;
+  shell::WindowPrintFlow printFlow_;
+  shell::SystemClipboard clipboard_;
   std::unique_ptr<CalendarFileWindowDesk> calendarFiles_;
   int focusSeen_ = 0;
   bool rendering_ = false;

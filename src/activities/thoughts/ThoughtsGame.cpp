@@ -3,7 +3,6 @@
 #include "activities/thoughts/ThoughtPrintout.h"
 #include "activities/thoughts/ThoughtsSettings.h"
 #include "core/CodePage1252.h"
-#include "core/PlainText.h"
 #include "core/StandardMessages.h"
 
 namespace thoughts {
@@ -13,7 +12,6 @@ using core::Answer;
 using core::MessageButtons;
 using core::MessageIcon;
 
-constexpr int kPrintCaller = 7777;
 constexpr const char* kPleaseEnterText = "Please Enter Search Text!";
 constexpr const char* kNoMatches = "No Matches were Found!";
 constexpr const char* kNoMoreMatches = "No Additional Matches were Found!";
@@ -319,33 +317,29 @@ void ThoughtsGame::closeSearchNow() {
 
 // ---- copy and print ----
 
-void ThoughtsGame::copy() {
-  operation([this] {
+void ThoughtsGame::copy(core::Clipboard& clipboard) {
+  operation([this, &clipboard] {
     if (!general() || !view_.copyItemEnabled || current_ == 0) return;
-    // Other programs break lines with LF; the thought keeps its CR elsewhere.
-    platform_.copyToClipboard(core::clipboardText(list_.entry(current_).opening));
+    clipboard.putText(list_.entry(current_).opening);
     ask(MessageIcon::Information, MessageButtons::Ok, "Copy Option",
         "Thought has been copied to the Windows Clipboard.");
   });
 }
 
-void ThoughtsGame::print() {
-  operation([this] { printNow(); });
+void ThoughtsGame::print(core::PrintFlow& printing) {
+  operation([this, &printing] { printNow(printing); });
 }
 
-void ThoughtsGame::printNow() {
+void ThoughtsGame::printNow(core::PrintFlow& printing) {
   if (!general() || !view_.printEnabled || current_ == 0) return;
   services_.setPointer(core::Pointer::Busy);
-  const std::string& text = list_.entry(current_).opening;
-  preparePrint(state_.print, text, view_.thoughtFont, view_.thoughtColor,
+  const std::string text = list_.entry(current_).opening;
+  preparePrint(printing.settings(), text, view_.thoughtFont, view_.thoughtColor,
                isScreenFontName(view_.thoughtFont.name, windowFontName_),
-               [this](const std::string& wanted) { return platform_.printerFontName(wanted); });
-  state_.print.caller = kPrintCaller;
-  state_.print.confirmed = false;
-  platform_.openPrintOptions();
-  services_.setPointer(core::Pointer::Normal);
-  if (!state_.print.confirmed) return;
-  platform_.printCopies(thoughtPage(platform_.printMetrics(), text, state_.print), state_.print.copies);
+               [&printing](const std::string& wanted) { return printing.printerFontName(wanted); });
+  printing.print(core::PrintCaller::Thoughts, [&text](core::PrintMetrics& metrics, const core::PrintSettings& print) {
+    return std::vector<core::PrintPage>{thoughtPage(metrics, text, print)};
+  });
 }
 
 // ---- display font and panel colours ----

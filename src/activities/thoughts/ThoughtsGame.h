@@ -4,8 +4,8 @@
 // the general thoughts, copying, the display font with its fit check, the
 // panel colours and their save, and printing. Message boxes, the colour
 // dialog, the pointer and the random source go through core::Services; the
-// font dialog, measuring, the clipboard and the printer through
-// ThoughtsPlatform.
+// font dialog and measuring through ThoughtsPlatform; the clipboard and the
+// printer are lent by the window for the command that uses them.
 #include <string>
 
 #include "activities/thoughts/ThoughtList.h"
@@ -13,8 +13,10 @@
 #include "activities/thoughts/ThoughtsSettings.h"
 #include "activities/thoughts/ThoughtsView.h"
 #include "core/ActivityGame.h"
+#include "core/Clipboard.h"
 #include "core/PanelColorPrompt.h"
 #include "core/PhaseCommands.h"
+#include "core/PrintFlow.h"
 #include "core/ProgramState.h"
 #include "core/Services.h"
 
@@ -91,14 +93,14 @@ class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
   void closeSearch();
 
   // Copy (general): the thought on display to the clipboard.
-  void copy();
+  void copy(core::Clipboard& clipboard);
   // Display Font (general): the font dialog, the colour test and the fit check.
   void chooseDisplayFont();
   // "Panel Color" (general) / "Upper Panel Color" (humorous), and "Lower Panel Color".
   void chooseUpperPanelColor();
   void chooseLowerPanelColor();
   // Print (general): the print options window, then one job per copy.
-  void print();
+  void print(core::PrintFlow& printing);
 
   // Exit: asks whether to save changed colours or font, and saves on Yes.
   bool confirmExit() override;
@@ -125,7 +127,7 @@ class ThoughtsGame : public core::ActivityGame<ThoughtsView> {
   void closeSearchNow();
   void chooseDisplayFontNow();
   void fitFont(DisplayFont& font);
-  void printNow();
+  void printNow(core::PrintFlow& printing);
   void display(int index);
   bool offers(Command command) const { return commandsFor(kind_, phase_, thoughtOnDisplay_).offers(command); }
   bool searching() const { return phase_ == Phase::Searching; }

@@ -1,14 +1,12 @@
 #pragma once
 // What the thoughts game needs from its window beyond core::Services: the
-// display font dialog and the measuring of the thought label, the font
-// list, the clipboard, and printing through the print options window. The
-// window implements it with Qt; tests use a fake.
+// display font dialog and the measuring of the thought label, and the font
+// list. The window implements it with Qt; tests use a fake.
 #include <optional>
 #include <string>
 
 #include "activities/thoughts/ThoughtsSettings.h"
 #include "core/Color.h"
-#include "core/PrintPage.h"
 
 namespace thoughts {
 
@@ -36,16 +34,6 @@ class ThoughtsPlatform {
   // The window's own font, and whether the desktop has a font of a name.
   virtual std::string windowFontName() = 0;
   virtual bool hasFont(const std::string& name) = 0;
-
-  virtual void copyToClipboard(const std::string& text) = 0;
-
-  // The family the printer takes for a name; empty when it has none for it.
-  virtual std::string printerFontName(const std::string& wanted) = 0;
-  // The print options window, modal; it reads and sets the print variables.
-  virtual void openPrintOptions() = 0;
-  virtual core::PrintMetrics& printMetrics() = 0;
-  // Prints the page `copies` times, one job per copy.
-  virtual void printCopies(const core::PrintPage& page, int copies) = 0;
 };
 
 }  // namespace thoughts

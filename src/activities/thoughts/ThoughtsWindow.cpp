@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -79,7 +78,7 @@ DisplayFont fromPrintFont(const core::PrintFont& font) {
 
 class ThoughtsWindow::Platform : public ThoughtsPlatform {
  public:
-  Platform(ThoughtsWindow& window, shell::PrinterServices* printer) : window_(window), printer_(printer) {}
+  explicit Platform(ThoughtsWindow& window) : window_(window) {}
 
   std::optional<FontChoice> chooseDisplayFont(const FontChoice& initial) override {
     // The printer font dialog: the system font dialog with a colour choice.
@@ -99,45 +98,17 @@ class ThoughtsWindow::Platform : public ThoughtsPlatform {
 
   bool hasFont(const std::string& name) override { return QFontDatabase::hasFamily(QString::fromStdString(name)); }
 
-  void copyToClipboard(const std::string& text) override {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(QString::fromStdString(text));
-  }
-
-  std::string printerFontName(const std::string& wanted) override { return printer().printerFontName(wanted); }
-
-  void openPrintOptions() override {
-    shell::WindowContext& context = window_.context();
-    if (context.dialogs != nullptr && context.dialogs->printOptions) {
-      context.dialogs->printOptions(context);
-    } else {
-      shell::openPrintOptions(context);
-    }
-  }
-
-  core::PrintMetrics& printMetrics() override { return printer(); }
-
-  void printCopies(const core::PrintPage& page, int copies) override {
-    shell::printCopies(printer(), window_.context().services, {page}, copies);
-  }
 
  private:
-  // The program's printer is made at the first print, not when the window opens.
-  shell::PrinterServices& printer() {
-    if (printer_ == nullptr) printer_ = &shell::systemPrinter();
-    return *printer_;
-  }
-
   ThoughtsWindow& window_;
-  shell::PrinterServices* printer_;
 };
 
 // ---- building the window ----
 
 ThoughtsWindow::ThoughtsWindow(shell::WindowContext& context, ThoughtsKind kind, shell::PrinterServices* printer)
     : ActivityWindow(context, CloseBox::LeavesAtOnce),
-      platform_(std::make_unique<Platform>(*this, printer)),
+      platform_(std::make_unique<Platform>(*this)),
+      printFlow_(std::make_unique<shell::WindowPrintFlow>(context, printer)),
       game_(std::make_unique<ThoughtsGame>(context.services, context.state, *platform_, kind)),
       buttonFace_(context.services.buttonFaceColor()) {
   setObjectName(names::kWindow);
@@ -216,7 +187,7 @@ void ThoughtsWindow::createButtons() {
       }
     });
   });
-  connect(printButton_, &QPushButton::clicked, this, [this] { runDialog([this] { game_->print(); }); });
+  connect(printButton_, &QPushButton::clicked, this, [this] { runDialog([this] { game_->print(*printFlow_); }); });
   // Exit always leaves, also while the search panel is open.
   connect(exitButton_, &QPushButton::clicked, this, [this] { ActivityWindow::reject(); });
 }
@@ -253,7 +224,7 @@ void ThoughtsWindow::createMenus() {
   searchItem_ = optionsMenu_->addAction(kSearchCaption, this, [this] { run([this] { game_->searchMenu(); }); });
   searchItem_->setCheckable(true);
   restItem_ = optionsMenu_->addAction(kRestCaption, this, [this] { run([this] { game_->showRest(); }); });
-  printItem_ = optionsMenu_->addAction("&Print", this, [this] { runDialog([this] { game_->print(); }); });
+  printItem_ = optionsMenu_->addAction("&Print", this, [this] { runDialog([this] { game_->print(*printFlow_); }); });
   displayFontItem_ =
       optionsMenu_->addAction("&Display Font", this, [this] { runDialog([this] { game_->chooseDisplayFont(); }); });
   panelColorItem_ =
@@ -266,7 +237,7 @@ void ThoughtsWindow::createMenus() {
   optionsMenu_->addAction("E&xit", this, [this] { ActivityWindow::reject(); });
 
   editMenu_ = menuBar_->addMenu("&Edit");
-  copyItem_ = editMenu_->addAction("&Copy", this, [this] { run([this] { game_->copy(); }); });
+  copyItem_ = editMenu_->addAction("&Copy", this, [this] { run([this] { game_->copy(clipboard_); }); });
 
   menuBar_->addAction("&Help", this, [this] { openHelp(); });
 
@@ -274,7 +245,7 @@ void ThoughtsWindow::createMenus() {
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName("optionsPopup");
   popupMenu_->addActions(optionsMenu_->actions());
-  popupCopyItem_ = popupMenu_->addAction("&Copy", this, [this] { run([this] { game_->copy(); }); });
+  popupCopyItem_ = popupMenu_->addAction("&Copy", this, [this] { run([this] { game_->copy(clipboard_); }); });
 }
 
 void ThoughtsWindow::layOut() {

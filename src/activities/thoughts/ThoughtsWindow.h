@@ -3,12 +3,13 @@
 // searches, copies and prints a thought for the day: maps the game's view onto
 // the display panels, buttons, menus and search panel, and hands clicks,
 // keys and menu choices to the game. It also gives the game what only Qt
-// has: the font dialog, the thought label's measures, the clipboard and the
-// printer.
+// has: the font dialog and the thought label's measures, and lends it the
+// clipboard and the print flow for copying and printing.
 #include <memory>
 
 #include "activities/thoughts/ThoughtsGame.h"
 #include "shell/ActivityWindow.h"
+#include "shell/SystemClipboard.h"
 
 class QAction;
 class QLabel;
@@ -20,6 +21,7 @@ class QPushButton;
 namespace shell {
 class Panel3D;
 class PrinterServices;
+class WindowPrintFlow;
 }  // namespace shell
 
 namespace thoughts {
@@ -63,6 +65,8 @@ class ThoughtsWindow : public shell::ActivityWindow {
   void openHelp();
 
   std::unique_ptr<Platform> platform_;
+  std::unique_ptr<shell::WindowPrintFlow> printFlow_;
+  shell::SystemClipboard clipboard_;
   std::unique_ptr<ThoughtsGame> game_;
   int focusSeen_ = 0;
   core::Color buttonFace_;

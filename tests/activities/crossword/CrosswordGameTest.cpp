@@ -9,6 +9,7 @@
 
 #include "CommandSetPrinter.h"
 #include "CrosswordFixtures.h"
+#include "FakePrintFlow.h"
 #include "FakeServices.h"
 #include "TempDataDir.h"
 #include "activities/crossword/CrosswordGame.h"
@@ -805,6 +806,16 @@ TEST(CrosswordCommandsTest, EachPhaseOffersItsCommands) {
     EXPECT_EQ(crossword::commandsFor(c.phase, c.panel, c.fromButton, c.startedOnce, c.wordHelpOffered), c.expected)
         << c.name;
   }
+}
+
+TEST_F(CrosswordGameTest, PrintPuzzleTitlesThePuzzleInUseByLevelAndNumber) {
+  testing_support::FakePrintFlow printing(state.print);
+  game.printPuzzle(printing);  // no puzzle yet: nothing to print
+  EXPECT_EQ(printing.printOptionsOpened(), 0);
+  start(5);
+  game.printPuzzle(printing);
+  EXPECT_EQ(printing.callers, std::vector<core::PrintCaller>{core::PrintCaller::Crossword});
+  EXPECT_EQ(printing.printAtOpening.fitText, "Crossword Puzzle - Level 1, Puzzle 5");
 }
 
 }  // namespace

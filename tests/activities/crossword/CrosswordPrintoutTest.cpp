@@ -1,11 +1,15 @@
 // The printed crossword page, laid out with a printer's measures: every clue
-// on the one page, letters only where the range asks for them.
+// on the one page, letters only where the range asks for them; and printing
+// it through the print options window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "FakePrintFlow.h"
 #include "activities/crossword/CrosswordBuilder.h"
+#include "activities/crossword/CrosswordPrinting.h"
 #include "activities/crossword/CrosswordPrintout.h"
 
 using crossword::Level;
@@ -83,6 +87,35 @@ TEST(CrosswordPrintout, CluesShrinkToFitASmallPage) {
   EXPECT_GT(clueSize, 0);
   EXPECT_LT(clueSize, 12);
   for (const core::PrintText& t : page.texts) EXPECT_LE(t.y + metrics.textHeight(t.text, t.font), 3000.5) << t.text;
+}
+
+
+// Printing a puzzle: the print options window in its crossword variant, the
+// range chosen there deciding the page; a puzzle without words prints nothing.
+TEST(CrosswordPrinting, TheRangeChosenDecidesThePageAndAnEmptyPuzzlePrintsNothing) {
+  core::PrintSettings settings;
+  settings.fontSize = "30";
+  testing_support::FakePrintFlow printing(settings);
+  printing.printerFonts["Times New Roman"] = "Serif Face";
+  crossword::printCrosswordPuzzle(printing, crossword::CrosswordPuzzle{}, "Nothing", {});
+  EXPECT_EQ(printing.printOptionsOpened(), 0);
+
+  const crossword::CrosswordPuzzle puzzle = familyPuzzle();
+  std::vector<char> entered(144, 0);
+  entered[static_cast<std::size_t>(puzzle.across[0].start())] = puzzle.across[0].answer[0];
+  printing.onPrintOptions = [](core::PrintSettings& print) {
+    print.confirmed = true;
+    print.options = 2;  // the letters entered
+  };
+  crossword::printCrosswordPuzzle(printing, puzzle, "Our summer", entered);
+  EXPECT_EQ(printing.callers, std::vector<core::PrintCaller>{core::PrintCaller::Crossword});
+  EXPECT_EQ(printing.printAtOpening.fitText, "Our summer");
+  EXPECT_EQ(printing.printAtOpening.fontSize, "12");
+  EXPECT_EQ(printing.printAtOpening.fontName, "Serif Face");
+  ASSERT_EQ(printing.printedPages.size(), 1u);
+  const auto& texts = printing.printedPages[0].texts;
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), isLetterText), 1);
+  EXPECT_EQ(texts.front().font.name, "Serif Face");
 }
 
 }  // namespace

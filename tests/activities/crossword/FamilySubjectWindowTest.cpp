@@ -3,6 +3,8 @@
 // puzzle, and a message pointing at the maker when the level has none.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -116,8 +118,10 @@ TEST_F(FamilySubjectTest, PrintPuzzleIsOfferedWhileAPuzzleIsInUseAndTitledWithTh
   dir.writeBytes("Cwpfe1.Fil", crossword::puzzleFileBytes(ring->puzzle, "Grandma's ring"));
   shell::SharedDialogTable dialogs;
   core::PrintSettings asked;
-  dialogs.printOptions = [&](shell::WindowContext& c) {
+  std::optional<core::PrintCaller> askedFor;
+  dialogs.printOptions = [&](shell::WindowContext& c, core::PrintCaller caller) {
     asked = c.state.print;
+    askedFor = caller;
     c.state.print.confirmed = false;  // cancelled: nothing printed
   };
   context.dialogs = &dialogs;
@@ -129,7 +133,7 @@ TEST_F(FamilySubjectTest, PrintPuzzleIsOfferedWhileAPuzzleIsInUseAndTitledWithTh
   click(names::kStartButton);
   EXPECT_TRUE(print->isEnabled());
   print->trigger();
-  EXPECT_EQ(asked.caller, shell::kCrosswordPrintCaller);
+  EXPECT_EQ(askedFor, core::PrintCaller::Crossword);
   EXPECT_EQ(asked.fitText, "Grandma's ring");
 }
 

@@ -3,6 +3,8 @@
 // says about words it cannot use.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -220,9 +222,9 @@ TEST_F(MakerWindowTest, PrintsEachRangeToOnePdfPageWithEveryClueAndTheLettersOnl
   window->setPrinter(&printer);
   shell::SharedDialogTable dialogs;
   int range = 0;
-  int rangeAsked = 0;
-  dialogs.printOptions = [&](shell::WindowContext& c) {
-    rangeAsked = c.state.print.caller;
+  std::optional<core::PrintCaller> rangeAsked;
+  dialogs.printOptions = [&](shell::WindowContext& c, core::PrintCaller caller) {
+    rangeAsked = caller;
     c.state.print.confirmed = true;
     c.state.print.copies = 1;
     c.state.print.options = range;
@@ -232,7 +234,7 @@ TEST_F(MakerWindowTest, PrintsEachRangeToOnePdfPageWithEveryClueAndTheLettersOnl
     const QString file = folder.filePath(QString("range%1.pdf").arg(range));
     printer.printToPdfFile(file);
     click(names::kPrint);
-    EXPECT_EQ(rangeAsked, shell::kCrosswordPrintCaller);
+    EXPECT_EQ(rangeAsked, core::PrintCaller::Crossword);
     SCOPED_TRACE(range);
     EXPECT_TRUE(runTool("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString text = runTool("pdftotext", {"-layout", file, "-"}).simplified();

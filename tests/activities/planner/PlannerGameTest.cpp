@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "FakePrintFlow.h"
 #include "FakeServices.h"
 #include "TempDataDir.h"
 #include "activities/planner/PlannerGame.h"
@@ -21,6 +22,8 @@ using planner::FieldRef;
 using planner::FocusPlace;
 using planner::PlannerGame;
 using planner::SlotTexts;
+using testing_support::FakeClipboard;
+using testing_support::FakePrintFlow;
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
 
@@ -28,8 +31,6 @@ namespace {
 
 class FakeDesk : public planner::PlannerDesk {
  public:
-  std::vector<std::string> clipboard;
-  void putOnClipboard(const std::string& text) override { clipboard.push_back(text); }
   // 100 twips a character.
   int textWidthTwips(const std::string& text) override { return static_cast<int>(text.size()) * 100; }
 };
@@ -68,6 +69,8 @@ class PlannerGameTest : public ::testing::Test {
   FakeServices services;
   core::ProgramState state;
   FakeDesk desk;
+  FakeClipboard clipboard;
+  FakePrintFlow printing{state.print};
   PlannerGame game{services, state, desk};
   int publishes = 0;
 };
@@ -345,9 +348,9 @@ TEST_F(PlannerGameTest, MonthViewListsTheMonthAndCopiesItsText) {
   EXPECT_EQ(view().focus.target.place, FocusPlace::MonthGrid);
 
   // The selected day is empty: nothing to copy, even with a full month.
-  game.copy();
+  game.copy(clipboard);
   EXPECT_EQ(services.messageTexts(), std::vector<std::string>{"There are currently No Entries to Copy!"});
-  EXPECT_TRUE(desk.clipboard.empty());
+  EXPECT_TRUE(clipboard.texts.empty());
 
   game.toggleMonthView();  // the command toggles
   EXPECT_FALSE(view().monthViewOpen);
@@ -355,15 +358,15 @@ TEST_F(PlannerGameTest, MonthViewListsTheMonthAndCopiesItsText) {
   game.pickDate({2026, 12, 22});
   game.toggleMonthView();
   services.messages.clear();
-  game.copy();
-  ASSERT_EQ(desk.clipboard.size(), 1u);
+  game.copy(clipboard);
+  ASSERT_EQ(clipboard.texts.size(), 1u);
   // Lines break with LF on the clipboard, wherever the text has CR LF or CR.
   std::string expected = planner::monthText(view().monthRows, [](const std::string& t) {
     return static_cast<int>(t.size()) * 100;
   });
   expected.replace(expected.find("\r\n"), 2, "\n");
   std::replace(expected.begin(), expected.end(), '\r', '\n');
-  EXPECT_EQ(desk.clipboard[0], expected);
+  EXPECT_EQ(clipboard.texts[0], expected);
   EXPECT_EQ(services.messages.back().text, "Data has been copied to the Windows Clipboard.");
   EXPECT_EQ(services.messages.back().title, "Copy Option");
 
@@ -385,40 +388,50 @@ TEST_F(PlannerGameTest, MonthViewAsksToSaveFirstAndEmptyMonthListsNothing) {
 
 TEST_F(PlannerGameTest, CopyPutsTheDayTextOnTheClipboard) {
   open();
-  game.copy();
+  game.copy(clipboard);
   EXPECT_EQ(services.messages.back().text, "There are currently No Entries to Copy!");
   EXPECT_EQ(services.messages.back().title, "Copy");
   game.editField(time(7), "10:30 AM");
   game.editField(activity(7), "Lunch");
-  game.copy();
-  ASSERT_EQ(desk.clipboard.size(), 1u);
+  game.copy(clipboard);
+  ASSERT_EQ(clipboard.texts.size(), 1u);
   std::string expected = planner::dayText(view().times, view().activities);
   std::replace(expected.begin(), expected.end(), '\r', '\n');
-  EXPECT_EQ(desk.clipboard[0], expected);
+  EXPECT_EQ(clipboard.texts[0], expected);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 7);
 }
 
 TEST_F(PlannerGameTest, PrintoutsAreMadeReadyOnlyWithSomethingToPrint) {
   open();
-  auto printer = [](const std::string& wanted) { return wanted; };
-  EXPECT_FALSE(game.preparePrint(planner::PrintoutKind::Day, printer, "DejaVu Sans"));
+  game.print(planner::PrintoutKind::Day, "DejaVu Sans", printing);
   EXPECT_EQ(services.messages.back().text, "There are currently No Entries to Print!");
   EXPECT_EQ(services.messages.back().title, "Print");
-  EXPECT_EQ(state.print.caller, 0);
+  EXPECT_EQ(printing.printOptionsOpened(), 0);
 
   // The month printout has no such test.
-  EXPECT_TRUE(game.preparePrint(planner::PrintoutKind::Month, printer, "DejaVu Sans"));
-  EXPECT_EQ(state.print.caller, -766);
-  EXPECT_EQ(state.print.plannerPrintKind, 0);
+  game.print(planner::PrintoutKind::Month, "DejaVu Sans", printing);
+  EXPECT_EQ(printing.callers, std::vector<core::PrintCaller>{core::PrintCaller::PlannerMonth});
+  EXPECT_EQ(printing.printAtOpening.fontSize, "14");
+  EXPECT_TRUE(printing.printedPages.empty());  // cancelled
 
   game.editField(activity(0), "Party");
   services.colorAnswers = {std::nullopt};
   game.chooseTextColor();  // cancelled: the built-in text colour stays
-  EXPECT_TRUE(game.preparePrint(planner::PrintoutKind::Day, printer, "MS Sans Serif"));
+  printing.onPrintOptions = [](core::PrintSettings& print) {
+    print.confirmed = true;
+    print.copies = 2;
+  };
+  game.print(planner::PrintoutKind::Day, "MS Sans Serif", printing);
+  EXPECT_EQ(printing.callers.back(), core::PrintCaller::PlannerDay);
   EXPECT_EQ(state.print.fontName, "Times New Roman");
   EXPECT_EQ(state.print.fontSize, "12");
-  EXPECT_EQ(state.print.plannerPrintKind, 9);
   EXPECT_EQ(state.print.color, planner::kDesignTextColor);
+  // Each copy is the day page, laid out with the printer's measures.
+  ASSERT_EQ(printing.printedPages.size(), 2u);
+  const std::vector<core::PrintText>& texts = printing.printedPages[1].texts;
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front().text, "Appointments/Activities For December 13, 2026");
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const core::PrintText& t) { return t.text == "Party"; }));
 }
 
 TEST_F(PlannerGameTest, ColoursRefuseAConflictAndAreSavedOnLeaving) {

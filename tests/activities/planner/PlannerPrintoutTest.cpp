@@ -56,15 +56,12 @@ TEST(PlannerPrintoutTest, PrintSettingsForEachKind) {
   planner::preparePrintSettings(print, planner::PrintoutKind::Month, "Serif Face", 255);
   EXPECT_EQ(print.fontName, "Serif Face");
   EXPECT_EQ(print.fontSize, "14");
-  EXPECT_EQ(print.caller, -766);
-  EXPECT_EQ(print.plannerPrintKind, 0);
   EXPECT_EQ(print.color, 255u);
   EXPECT_EQ(print.fitText, std::string(40, 'N'));
   EXPECT_FALSE(print.fontUnderline);
 
   planner::preparePrintSettings(print, planner::PrintoutKind::Day, "Serif Face", 0);
   EXPECT_EQ(print.fontSize, "12");
-  EXPECT_EQ(print.plannerPrintKind, 9);
   EXPECT_EQ(print.fitText, std::string(60, 'N'));
 }
 

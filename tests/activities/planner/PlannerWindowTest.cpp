@@ -58,11 +58,10 @@ class PlannerWindowTest : public ::testing::Test {
   void SetUp() override {
     services.setPointer(core::Pointer::Busy);  // as the main window does before opening
     dialogs.helpText = [this](shell::WindowContext& c) { helpPages.push_back(c.state.helpPage); };
-    dialogs.printOptions = [this](shell::WindowContext& c) {
+    dialogs.printOptions = [this](shell::WindowContext& c, core::PrintCaller caller) {
       ++printOptionsOpened;
-      printCallerSeen = c.state.print.caller;
+      printCallersSeen.push_back(caller);
       c.state.print.confirmed = confirmPrint;
-      c.state.print.caller = 0;
     };
     context.dialogs = &dialogs;
   }
@@ -119,7 +118,7 @@ class PlannerWindowTest : public ::testing::Test {
   std::unique_ptr<PlannerWindow> window;
   std::vector<int> helpPages;
   int printOptionsOpened = 0;
-  int printCallerSeen = 0;
+  std::vector<core::PrintCaller> printCallersSeen;
   bool confirmPrint = true;
 };
 
@@ -342,8 +341,7 @@ TEST_F(PlannerPrintTest, DayPrintoutCarriesTheDayItsYearAndNoPageNumber) {
   calendar()->setSelectedDate(QDate(2031, 2, 9));
   click(button(names::kPrintButton));
   EXPECT_EQ(printOptionsOpened, 1);
-  EXPECT_EQ(printCallerSeen, -766);
-  EXPECT_EQ(state.print.plannerPrintKind, 9);
+  EXPECT_EQ(printCallersSeen, std::vector<core::PrintCaller>{core::PrintCaller::PlannerDay});
   const QString text = pdfText();
   EXPECT_TRUE(text.contains("Appointments/Activities For February 9, 2031")) << text.toStdString();
   EXPECT_TRUE(text.contains("Doctor"));
@@ -364,7 +362,7 @@ TEST_F(PlannerPrintTest, MonthPrintoutOverTwoPagesIsNumbered) {
   click(button(names::kViewMonthButton));
   ASSERT_EQ(grid()->rowCount(), 62);
   click(button(names::kPrintMonthButton));
-  EXPECT_EQ(state.print.plannerPrintKind, 0);
+  EXPECT_EQ(printCallersSeen, std::vector<core::PrintCaller>{core::PrintCaller::PlannerMonth});
   const QString text = pdfText();
   EXPECT_TRUE(text.contains("Monthly Calendar For October, 2029")) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression("As of +December 13, 2026")));  // the text tool closes up blanks
@@ -385,10 +383,9 @@ TEST_F(PlannerPrintTest, MonthPrintoutOverTwoPagesIsNumbered) {
 TEST_F(PlannerPrintTest, MonthPrintoutOnOnePageHasNoPageNumberAndTwoCopiesAreTwoJobs) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   ASSERT_TRUE(planner::writeDay({2026, 12, 5}, {}, texts({{0, "Bake"}})));
-  dialogs.printOptions = [](shell::WindowContext& c) {
+  dialogs.printOptions = [](shell::WindowContext& c, core::PrintCaller) {
     c.state.print.confirmed = true;
     c.state.print.copies = 2;
-    c.state.print.caller = 0;
   };
   openWindow();
   click(button(names::kViewMonthButton));

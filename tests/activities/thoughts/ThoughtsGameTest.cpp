@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "FakePrintFlow.h"
 #include "FakeServices.h"
 #include "FakeThoughtsPlatform.h"
 #include "TempDataDir.h"
@@ -15,6 +16,8 @@
 #include "core/SettingsStore.h"
 
 using core::Answer;
+using testing_support::FakeClipboard;
+using testing_support::FakePrintFlow;
 using testing_support::FakeServices;
 using testing_support::FakeThoughtsPlatform;
 using testing_support::randomPicking;
@@ -54,7 +57,9 @@ class ThoughtsGameTest : public ::testing::Test {
   TempDataDir dir;
   FakeServices services;
   core::ProgramState state;
-  FakeThoughtsPlatform platform{state};
+  FakeThoughtsPlatform platform;
+  FakePrintFlow printing{state.print};
+  FakeClipboard clipboard;
   std::unique_ptr<ThoughtsGame> game;
   std::vector<ThoughtsView> published;
   bool opened = false;
@@ -324,12 +329,12 @@ TEST_F(ThoughtsSearchTest, TheMenuItemEmptiesTheBoxAndClosesAnOpenPanel) {
 
 TEST_F(ThoughtsGameTest, CopyPutsTheThoughtWithItsLineBreaksOnTheClipboard) {
   open(ThoughtsKind::General, kGeneralFile);
-  game->copy();  // nothing shown yet: nothing to copy
-  EXPECT_EQ(platform.clipboard, "");
+  game->copy(clipboard);  // nothing shown yet: nothing to copy
+  EXPECT_TRUE(clipboard.texts.empty());
   nextDraw(1, 3);
   game->startNext();
-  game->copy();
-  EXPECT_EQ(platform.clipboard, "Every day is a\nfresh start.");
+  game->copy(clipboard);
+  EXPECT_EQ(clipboard.texts, std::vector<std::string>{"Every day is a\nfresh start."});
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "Copy Option");
   EXPECT_EQ(services.messages[0].text, "Thought has been copied to the Windows Clipboard.");
@@ -628,7 +633,7 @@ class ThoughtsPrintTest : public ThoughtsGameTest {
     game->startNext();
   }
   void confirmWith(int copies) {
-    platform.onPrintOptions = [copies](core::PrintSettings& print) {
+    printing.onPrintOptions = [copies](core::PrintSettings& print) {
       print.confirmed = true;
       print.copies = copies;
       if (print.fontSize.empty()) print.fontSize = "12";
@@ -637,11 +642,11 @@ class ThoughtsPrintTest : public ThoughtsGameTest {
 };
 
 TEST_F(ThoughtsPrintTest, AThoughtInTheWindowFontPrintsInASerifAt24) {
-  platform.printerFonts["Times New Roman"] = "Test Serif";
-  game->print();
-  ASSERT_EQ(platform.printOptionsOpened, 1);
-  const core::PrintSettings& p = platform.printAtOpening;
-  EXPECT_EQ(p.caller, 7777);
+  printing.printerFonts["Times New Roman"] = "Test Serif";
+  game->print(printing);
+  ASSERT_EQ(printing.printOptionsOpened(), 1);
+  const core::PrintSettings& p = printing.printAtOpening;
+  EXPECT_EQ(printing.callers, std::vector<core::PrintCaller>{core::PrintCaller::Thoughts});
   EXPECT_EQ(p.fitText, "Plant a garden,\rgrow a smile.");
   EXPECT_EQ(p.fontName, "Test Serif");
   EXPECT_EQ(p.fontSize, "24");
@@ -650,28 +655,28 @@ TEST_F(ThoughtsPrintTest, AThoughtInTheWindowFontPrintsInASerifAt24) {
   EXPECT_EQ(p.color, core::kBlack);
   EXPECT_EQ(services.events.front(), "pointer:busy");
   // Cancelled: nothing printed.
-  EXPECT_TRUE(platform.printedPages.empty());
+  EXPECT_TRUE(printing.printedPages.empty());
 }
 
 TEST_F(ThoughtsPrintTest, AnotherFontKeepsTheLastSizeAndARefusedNameFallsBack) {
   state.print.fontSize = "17";
   platform.fontAnswers.push_back(thoughts::FontChoice{{"Test Script", 12, false, true, true}, core::kWhite - 1});
   game->chooseDisplayFont();
-  platform.printerFonts = {{"Test Script", ""}, {"Times New Roman", ""}, {"Courier", "Test Mono"}};
-  game->print();
-  EXPECT_EQ(platform.printerFontRequests, (std::vector<std::string>{"Test Script", "Times New Roman", "Courier"}));
-  EXPECT_EQ(platform.printAtOpening.fontName, "Test Mono");
-  EXPECT_EQ(platform.printAtOpening.fontSize, "17");
-  EXPECT_TRUE(platform.printAtOpening.fontItalic && platform.printAtOpening.fontUnderline);
+  printing.printerFonts = {{"Test Script", ""}, {"Times New Roman", ""}, {"Courier", "Test Mono"}};
+  game->print(printing);
+  EXPECT_EQ(printing.printerFontRequests, (std::vector<std::string>{"Test Script", "Times New Roman", "Courier"}));
+  EXPECT_EQ(printing.printAtOpening.fontName, "Test Mono");
+  EXPECT_EQ(printing.printAtOpening.fontSize, "17");
+  EXPECT_TRUE(printing.printAtOpening.fontItalic && printing.printAtOpening.fontUnderline);
 }
 
 TEST_F(ThoughtsPrintTest, EachCopyIsAPageWithTheLinesCentred) {
   confirmWith(2);
   state.print.fontSize = "10";
-  platform.printerFonts["Times New Roman"] = "Test Serif";
-  game->print();
-  ASSERT_EQ(platform.printedPages.size(), 2u);
-  const auto& texts = platform.printedPages[0].texts;
+  printing.printerFonts["Times New Roman"] = "Test Serif";
+  game->print(printing);
+  ASSERT_EQ(printing.printedPages.size(), 2u);
+  const auto& texts = printing.printedPages[0].texts;
   ASSERT_EQ(texts.size(), 2u);
   // 24 points: a letter is 24 wide, a line 36 high; the page 1000 by 1400.
   EXPECT_EQ(texts[0].text, "Plant a garden,");

@@ -311,7 +311,10 @@ TEST_F(ThoughtsWindowTest, PrintGoesThroughThePrintOptionsWindowAndCentresEachLi
   });
   click(button(names::kPrintButton));
   EXPECT_EQ(printWindow, shell::names::kPrintOptionsWindow);
-  EXPECT_EQ(state.print.caller, 0);  // the print window has closed
+  EXPECT_TRUE(state.print.confirmed);
+  for (QWidget* open : QApplication::topLevelWidgets()) {
+    EXPECT_NE(open->objectName(), shell::names::kPrintOptionsWindow) << "the print window has closed";
+  }
   ASSERT_TRUE(QFile::exists(file));
 
   double width = 0, height = 0;
