@@ -4,23 +4,33 @@
 # xwininfo.
 
 # Starts Xvfb on a free display of the given size (WIDTHxHEIGHT) and exports
-# DISPLAY. Fails, showing the server's log, when no display comes up.
+# DISPLAY. Two servers starting at the same moment can pick the same free
+# display, and the loser ends at once: it is tried again, up to three times.
+# Fails, showing the server's log, when no display comes up.
 start_xvfb() {
-  exec 3<>"$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  local display=""
-  for _ in $(seq 50); do
-    display=$(head -n1 "$work/displayfd" 2>/dev/null || true)
-    [ -n "$display" ] && break
-    sleep 0.1
+  local display="" server attempt
+  for attempt in 1 2 3; do
+    exec 3<>"$work/displayfd$attempt"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    server=$!
+    for _ in $(seq 50); do
+      display=$(head -n1 "$work/displayfd$attempt" 2>/dev/null || true)
+      [ -n "$display" ] && break
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -n "$display" ]; then
+      pids+=("$server")
+      export DISPLAY=":$display"
+      return 0
+    fi
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    sleep 0.$((RANDOM % 9 + 1))
   done
-  if [ -z "$display" ]; then
-    echo "Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    return 1
-  fi
-  export DISPLAY=":$display"
+  echo "Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  return 1
 }
 
 # The id of a viewable window of process $1 whose title matches the
