@@ -7,8 +7,10 @@ and SVG) and the two Word Scrambler backgrounds (640x480 BMP).  Standard
 library only; the output is the same, byte for byte, on every run, so
 regenerating never causes a spurious diff.
 
-Usage: python3 tools/make_pictures.py [built-in-dir [content-dir [icon-dir]]]
-       (defaults: src/shell/pictures/, data/ and packaging/icons/)
+Usage: python3 tools/make_pictures.py [source-dir [content-dir [icon-dir]]]
+       (defaults: src/, data/ and packaging/icons/; built-in pictures go to
+       a pictures/ folder under the source folder: each bar picture beside the
+       activity its button opens, the rest under shell/)
 """
 
 import math
@@ -596,21 +598,23 @@ def btn_exit():
     return c
 
 
+# Each bar picture lives with what its button opens (src/<folder>/pictures/),
+# the program's own buttons with the shell.
 BUTTONS = [
-    ('btn00_crossword.bmp', btn_crossword),
-    ('btn01_hangman.bmp', btn_hangman),
-    ('btn02_tictactoe.bmp', btn_tictactoe),
-    ('btn03_matching1.bmp', lambda: matching(1)),
-    ('btn04_matching2.bmp', lambda: matching(2)),
-    ('btn05_scrambler.bmp', btn_scrambler),
-    ('btn06_birthyear.bmp', btn_birthyear),
-    ('btn07_general_thoughts.bmp', btn_general_thoughts),
-    ('btn08_humorous_thoughts.bmp', btn_humorous_thoughts),
-    ('btn09_planner.bmp', btn_planner),
-    ('btn10_background_color.bmp', btn_background_color),
-    ('btn11_family_names.bmp', btn_family_names),
-    ('btn12_sound.bmp', btn_sound),
-    ('btn13_exit.bmp', btn_exit),
+    ('activities/crossword', 'btn00_crossword.bmp', btn_crossword),
+    ('activities/hangman', 'btn01_hangman.bmp', btn_hangman),
+    ('activities/tictactoe', 'btn02_tictactoe.bmp', btn_tictactoe),
+    ('activities/matching', 'btn03_matching1.bmp', lambda: matching(1)),
+    ('activities/matching', 'btn04_matching2.bmp', lambda: matching(2)),
+    ('activities/scrambler', 'btn05_scrambler.bmp', btn_scrambler),
+    ('activities/birthyear', 'btn06_birthyear.bmp', btn_birthyear),
+    ('activities/thoughts', 'btn07_general_thoughts.bmp', btn_general_thoughts),
+    ('activities/thoughts', 'btn08_humorous_thoughts.bmp', btn_humorous_thoughts),
+    ('activities/planner', 'btn09_planner.bmp', btn_planner),
+    ('shell', 'btn10_background_color.bmp', btn_background_color),
+    ('activities/matching', 'btn11_family_names.bmp', btn_family_names),
+    ('shell', 'btn12_sound.bmp', btn_sound),
+    ('shell', 'btn13_exit.bmp', btn_exit),
 ]
 
 # ---------------------------------------------------------------------------
@@ -896,23 +900,22 @@ def tiles_picture():
 
 
 def main():
-    """Pictures built into the program go to src/shell/pictures/ (read from
-    the executable, so start-up touches no picture file); pictures that the
-    activities load by name go to data/."""
+    """Pictures built into the program go to a pictures/ folder under src/
+    (read from the executable, so start-up touches no picture file); pictures
+    that the activities load by name go to data/."""
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.join(here, '..')
-    builtin = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'src', 'shell', 'pictures')
+    sources = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'src')
+    builtin = os.path.join(sources, 'shell', 'pictures')
     content = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, 'data')
     icons = sys.argv[3] if len(sys.argv) > 3 else os.path.join(root, 'packaging', 'icons')
-    for folder in (builtin, content, icons):
-        os.makedirs(folder, exist_ok=True)
-
     def write(folder, name, data):
+        os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, name), 'wb') as f:
             f.write(data)
 
-    for name, draw in BUTTONS:
-        write(builtin, name, draw().bmp_bytes())
+    for owner, name, draw in BUTTONS:
+        write(os.path.join(sources, owner, 'pictures'), name, draw().bmp_bytes())
     write(builtin, 'about.bmp', about_picture().bmp_bytes())
     write(builtin, 'quillora.png', motif(128, badge=True).png_bytes())
     write(builtin, 'quillora-48.png', motif(48, badge=True).png_bytes())

@@ -85,10 +85,14 @@ TEST_P(EveryWindowFitsTest, HasAFixedFrameAndShowsEveryControlWhole) {
   QApplication::processEvents();
   ASSERT_EQ(state.smallerDisplay, display.smaller);
 
+  // Every row that opens a window, so a new activity's row is checked too.
+  int windowRows = 0;
   int opened = 0;
   for (const app::LaunchRow& row : app::launchTable()) {
-    if (row.action != app::LaunchAction::OpenWindow || !row.opener) continue;
+    if (row.action != app::LaunchAction::OpenWindow) continue;
     const std::string caption(row.caption);
+    ++windowRows;
+    ASSERT_TRUE(row.opener) << caption << " has no window";
     const bool appeared = testing_support::useModalWindow<QDialog>([&] { row.opener(context); }, [&](QDialog& window) {
       QApplication::processEvents();
       expectFixedAndWhole(window, main, display.smaller, caption);
@@ -97,7 +101,8 @@ TEST_P(EveryWindowFitsTest, HasAFixedFrameAndShowsEveryControlWhole) {
     EXPECT_TRUE(appeared) << caption;
     opened += appeared ? 1 : 0;
   }
-  EXPECT_EQ(opened, 12);
+  EXPECT_GE(windowRows, 12);
+  EXPECT_EQ(opened, windowRows);
 }
 
 INSTANTIATE_TEST_SUITE_P(

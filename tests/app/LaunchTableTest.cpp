@@ -1,8 +1,10 @@
-// The rows that open one window in two ways pass the way to the window:
-// each opens its own level or kind, never the other row's.
+// The launch table's rows: each bar picture is built in, wherever its folder
+// keeps it, and the rows that open one window in two ways pass the way to the
+// window: each opens its own level or kind, never the other row's.
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QImage>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,14 @@ const app::LaunchRow* rowCaptioned(std::string_view caption) {
     if (row.caption == caption) return &row;
   }
   return nullptr;
+}
+
+TEST(LaunchTableTest, EveryRowsBarPictureIsBuiltIn) {
+  for (const app::LaunchRow& row : app::launchTable()) {
+    const QImage picture(QString::fromUtf8(row.picture));
+    EXPECT_FALSE(picture.isNull()) << row.caption << ": " << row.picture;
+    EXPECT_EQ(picture.size(), QSize(32, 32)) << row.caption;
+  }
 }
 
 TEST(LaunchTableTest, RowsOfOneWindowOpenItWithTheirOwnLevelOrKind) {
