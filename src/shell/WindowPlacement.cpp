@@ -1,8 +1,11 @@
 #include "shell/WindowPlacement.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <algorithm>
 
@@ -36,6 +39,33 @@ QRect keptOn(const QRect& screen, QRect frame) {
   frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
   return frame;
 }
+// Puts `area`, an item of `window`'s layout, into a scroll area in its place,
+// at `contentSize`. False when the area is not an item of the layout.
+bool scrollInside(QWidget& window, QWidget& area, const QSize& contentSize) {
+  QLayout* layout = window.layout();
+  if (&area == &window || layout == nullptr || layout->indexOf(&area) < 0) return false;
+  auto* scroll = new QScrollArea(&window);
+  scroll->setObjectName(QStringLiteral("contentScroller"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setAlignment(Qt::AlignCenter);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  delete layout->replaceWidget(&area, scroll);
+  area.resize(contentSize);
+  scroll->setWidget(&area);
+  // Made while the window is being shown: its children are shown already.
+  scroll->show();
+  // The window's colour shows around and behind the content.
+  scroll->viewport()->setAutoFillBackground(false);
+  area.setAutoFillBackground(false);
+  // Tab moves the focus to controls out of view: the view follows it.
+  QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+    if (now != nullptr && scroll->widget() != nullptr && scroll->widget()->isAncestorOf(now)) {
+      scroll->ensureWidgetVisible(now);
+    }
+  });
+  return true;
+}
+
 }  // namespace
 
 void recordMainFrame(QWidget& mainWindow, WindowContext& context) {
@@ -88,6 +118,8 @@ void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context) {
       QRect inner = window.geometry();
       inner.setSize(inner.size() + grow);
       inner.translate(-grow.width() / 2, -grow.height() / 2);
+      // A window's layout gives the area its new size; without one, so do we.
+      if (&area != &window && window.layout() == nullptr) area.resize(area.size() + grow);
       // The window's frame is not known before it is shown: the main
       // window's frame stands in for it.
       QMargins frame;
@@ -99,10 +131,18 @@ void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context) {
                          main->frameGeometry().bottom() - main->geometry().bottom());
         if (main->screen() != nullptr) screen = main->screen();
       }
-      if (screen != nullptr) inner = keptOn(screen->availableGeometry(), inner + frame) - frame;
+      if (screen != nullptr) {
+        const QRect available = screen->availableGeometry();
+        const QSize largest = (available - frame).size();
+        if ((inner.width() > largest.width() || inner.height() > largest.height()) &&
+            scrollInside(window, area, area.size() + grow)) {
+          // Content larger than the screen scrolls inside a window that the
+          // screen holds whole.
+          inner.setSize(inner.size().boundedTo(largest));
+        }
+        inner = keptOn(available, inner + frame) - frame;
+      }
       window.setGeometry(inner);
-      // A window's layout gives the area its new size; without one, so do we.
-      if (&area != &window && window.layout() == nullptr) area.resize(area.size() + grow);
     }
   }
   window.setFixedSize(window.size());
