@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <filesystem>
 #include <string>
 
@@ -97,6 +98,18 @@ void expectOnScreen(const QDialog& window, const QRect& screen, const std::strin
       << window.frameGeometry().width() << "x" << window.frameGeometry().height();
 }
 
+// Content that scrolls shows a scroll bar along each side where it is larger
+// than its view, and only there: without one the rest could not be reached.
+void expectScrollBarsWhereNeeded(const QDialog& window, const std::string& caption) {
+  for (const QScrollArea* scroll : window.findChildren<QScrollArea*>()) {
+    const QWidget* content = scroll->widget();
+    if (content == nullptr || !scroll->isVisible()) continue;
+    const QSize view = scroll->viewport()->size();
+    EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), content->height() > view.height()) << caption;
+    EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), content->width() > view.width()) << caption;
+  }
+}
+
 TEST_P(EveryWindowFitsTest, HasAFixedFrameAndShowsEveryControlWhole) {
   const DisplayCase& display = GetParam();
   core::writeSettingText(core::SettingRole::DisplayMode, display.smaller ? "Yes" : "No");
@@ -114,6 +127,7 @@ TEST_P(EveryWindowFitsTest, HasAFixedFrameAndShowsEveryControlWhole) {
       QApplication::processEvents();
       expectFixedAndWhole(window, main, display.smaller, caption);
       expectOnScreen(window, display.screen, caption);
+      expectScrollBarsWhereNeeded(window, caption);
       window.close();
     });
     EXPECT_TRUE(appeared) << caption;
