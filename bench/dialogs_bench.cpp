@@ -103,7 +103,8 @@ BENCHMARK(InstructionsWindow)
     ->Apply(configure);
 BENCHMARK(HelpTextWindow)->Arg(content::kBirthyearHelp)->Arg(content::kPlannerHelp)->Apply(configure);
 BENCHMARK(PrintOptionsWindow)->Apply(configure);
-BENCHMARK(HelpTextWindowHugeField)->Arg(1 << 20)->Arg(4 << 20)->Apply(configure);
+// Up to the largest help file the program reads (16 MiB), less room for the other fields.
+BENCHMARK(HelpTextWindowHugeField)->Arg(1 << 20)->Arg(4 << 20)->Arg(15 << 20)->Apply(configure);
 BENCHMARK(LongTextWindowHugeParagraph)->Arg(1 << 20)->Arg(4 << 20)->Apply(configure);
 
 }  // namespace

@@ -69,40 +69,44 @@ bool TextListFile::atEnd() const {
   return true;
 }
 
-std::string TextListFile::readField() {
+std::string_view TextListFile::nextRawField() {
   if (!open_) return {};
   fieldAfterComma_ = false;
   while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
   if (pos_ >= bytes_.size()) return {};
 
-  std::string raw;
+  const std::string_view all(bytes_);
+  std::string_view raw;
   if (bytes_[pos_] == '"') {
     // A quoted field runs to the next quote, across commas and line ends.
     std::size_t close = bytes_.find('"', pos_ + 1);
     if (close == std::string::npos) close = bytes_.size();
-    raw = bytes_.substr(pos_ + 1, close - pos_ - 1);
+    raw = all.substr(pos_ + 1, close - pos_ - 1);
     pos_ = close < bytes_.size() ? close + 1 : close;
-    // Skip to and including the next comma, or to the line end.
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
-      ++pos_;
-      fieldAfterComma_ = true;
-    } else {
-      skipLineEnd();
-    }
   } else {
-    std::size_t start = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
-    raw = bytes_.substr(start, pos_ - start);
-    while (!raw.empty() && isBlank(raw.back())) raw.pop_back();
-    if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
-      ++pos_;
-      fieldAfterComma_ = true;
-    } else {
-      skipLineEnd();
-    }
+    const std::size_t start = pos_;
+    const std::size_t end = bytes_.find_first_of(",\r\n", pos_);
+    pos_ = end == std::string::npos ? bytes_.size() : end;
+    raw = all.substr(start, pos_ - start);
+    while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
   }
-  return fromCodePage1252(raw);
+  // Skip to and including the next comma, or to the line end.
+  while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
+  if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
+    ++pos_;
+    fieldAfterComma_ = true;
+  } else {
+    skipLineEnd();
+  }
+  return raw;
+}
+
+std::string TextListFile::readField() { return fromCodePage1252(nextRawField()); }
+
+std::string TextListFile::readFieldBeginning(std::size_t longest, bool& cut) {
+  const std::string_view raw = nextRawField();
+  cut = raw.size() > longest;
+  return fromCodePage1252(raw.substr(0, longest));
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 // until closeAllFiles() or close().
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/OpenDataFile.h"
 
@@ -25,6 +26,12 @@ class TextListFile final : public OpenDataFile {
 
   // The next field, converted from Windows-1252. Past the end: the empty text.
   std::string readField();
+  // The next field as readField() reads it, but of a field longer than
+  // `longest` bytes only the first `longest` are converted and returned
+  // (the reader still moves past the whole field); `cut` tells whether bytes
+  // were left out. For a reader that shows only the beginning of a field
+  // that may be megabytes long.
+  std::string readFieldBeginning(std::size_t longest, bool& cut);
   // Whether the field last read ended its line (a line end or the end of the
   // file came after it, not a comma): lets a reader of fixed-size records
   // notice a record that is short of fields.
@@ -38,6 +45,9 @@ class TextListFile final : public OpenDataFile {
 
  private:
   bool atLineEnd() const;
+  // The next field's bytes as they stand in the file, without its quotes
+  // and trailing blanks; the reader moves past it.
+  std::string_view nextRawField();
   void skipLineEnd();
 
   std::string bytes_;

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,12 +21,16 @@ namespace shell {
 namespace {
 // The widget that holds the window's panels, placed by position: the one
 // widget of the window's layout (the menu bar is not one of its items), or
-// the window itself.
+// what it scrolls, or the window itself.
 QWidget& contentArea(QWidget& window) {
   if (QLayout* layout = window.layout()) {
     layout->activate();
     for (int i = 0; i < layout->count(); ++i) {
-      if (QWidget* widget = layout->itemAt(i)->widget()) return *widget;
+      QWidget* widget = layout->itemAt(i)->widget();
+      if (auto* scroll = qobject_cast<QScrollArea*>(widget); scroll != nullptr && scroll->widget() != nullptr) {
+        return *scroll->widget();
+      }
+      if (widget != nullptr) return *widget;
     }
   }
   return window;

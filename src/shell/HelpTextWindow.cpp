@@ -46,11 +46,17 @@ std::string withoutLeadingBlanks(std::string text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+// Of a help field, no more is read than an area can show: converting and
+// cleaning a field of megabytes alone would keep the window from appearing
+// quickly. Leading blanks and line ends may take a little of it.
+constexpr std::size_t kLongestFieldRead = 4 * kLongestHelpArea;
+
 // A text longer than an area shows quickly (a field of megabytes would take
-// seconds to wrap) is cut, with a note that it was.
-QString forArea(const QString& text) {
+// seconds to wrap) is cut, with a note that it was; so is a field that was
+// not read whole.
+QString forArea(const QString& text, bool fieldCut) {
   const QString shown = beginningForReading(text, kLongestHelpArea, kLongestHelpArea);
-  if (shown.size() == text.size()) return text;
+  if (shown.size() == text.size() && !fieldCut) return text;
   return shown + QStringLiteral("\n[") + kShortenedNote + QLatin1Char(']');
 }
 
@@ -136,7 +142,9 @@ void HelpTextWindow::loadBirthyearPage() {
   core::TextListFile file;
   if (file.open(content::kBirthyearHelpFile)) {
     for (std::size_t k = 0; k < areas_.size() && !file.atEnd(); ++k) {
-      areas_[k]->setText(forArea(displayText(withoutLeadingBlanks(file.readField()))));
+      bool cut = false;
+      const std::string field = file.readFieldBeginning(kLongestFieldRead, cut);
+      areas_[k]->setText(forArea(displayText(withoutLeadingBlanks(field)), cut));
     }
   }
   core::closeAllFiles();

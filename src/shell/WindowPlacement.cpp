@@ -1,8 +1,12 @@
 #include "shell/WindowPlacement.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -36,6 +40,71 @@ QRect keptOn(const QRect& screen, QRect frame) {
   frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
   return frame;
 }
+
+// The border a window manager draws around a window, at most, for a window
+// whose frame is not known yet.
+constexpr int kBorderAllowance = 4;
+
+// A window's inside, `wanted`, cut to `largest`; a side that was cut shows a
+// scroll bar `scrollBar` pixels thick along the other side, which grows by
+// that much where there is room.
+QSize withScrollBarRoom(const QSize& wanted, const QSize& largest, int scrollBar) {
+  QSize size = wanted.boundedTo(largest);
+  if (wanted.height() > largest.height()) size.setWidth(std::min(largest.width(), wanted.width() + scrollBar));
+  if (wanted.width() > largest.width()) size.setHeight(std::min(largest.height(), wanted.height() + scrollBar));
+  return size;
+}
+
+int scrollBarExtent(const QWidget& window) { return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
+
+// Puts `area`, an item of `window`'s layout, into a scroll area in its place,
+// sized to what it shows (`used`, in its children's coordinates) with a
+// margin that gives way to a scroll bar where the scroll area can show at
+// most `view`. False when the area is not an item of the layout.
+bool scrollInside(QWidget& window, QWidget& area, const QRect& used, const QSize& view) {
+  QLayout* layout = window.layout();
+  if (&area == &window || layout == nullptr || layout->indexOf(&area) < 0) return false;
+  const int bar = scrollBarExtent(window);
+  QSize content = used.size() + QSize(2 * kContentMargin, 2 * kContentMargin);
+  if (content.height() > view.height()) {
+    content.setWidth(std::max(used.width(), std::min(content.width(), view.width() - bar)));
+  }
+  if (content.width() > view.width()) {
+    content.setHeight(std::max(used.height(), std::min(content.height(), view.height() - bar)));
+  }
+  // Scroll bars exactly where the content is larger than the view: left to
+  // themselves, they are decided while the window is still being sized.
+  bool down = content.height() > view.height();
+  bool across = content.width() > view.width() || (down && content.width() > view.width() - bar);
+  down = down || (across && content.height() > view.height() - bar);
+  const QPoint shift = QPoint((content.width() - used.width()) / 2, (content.height() - used.height()) / 2) - used.topLeft();
+  for (QWidget* child : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isWindow()) child->move(child->pos() + shift);
+  }
+  auto* scroll = new QScrollArea(&window);
+  scroll->setObjectName(QStringLiteral("contentScroller"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setAlignment(Qt::AlignCenter);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  scroll->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  delete layout->replaceWidget(&area, scroll);
+  area.resize(content);
+  scroll->setWidget(&area);
+  // Made while the window is being shown: its children are shown already.
+  scroll->show();
+  // The window's colour shows around and behind the content.
+  scroll->viewport()->setAutoFillBackground(false);
+  area.setAutoFillBackground(false);
+  // Tab moves the focus to controls out of view: the view follows it.
+  QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+    if (now != nullptr && scroll->widget() != nullptr && scroll->widget()->isAncestorOf(now)) {
+      scroll->ensureWidgetVisible(now);
+    }
+  });
+  return true;
+}
+
 }  // namespace
 
 void recordMainFrame(QWidget& mainWindow, WindowContext& context) {
@@ -88,6 +157,8 @@ void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context) {
       QRect inner = window.geometry();
       inner.setSize(inner.size() + grow);
       inner.translate(-grow.width() / 2, -grow.height() / 2);
+      // A window's layout gives the area its new size; without one, so do we.
+      if (&area != &window && window.layout() == nullptr) area.resize(area.size() + grow);
       // The window's frame is not known before it is shown: the main
       // window's frame stands in for it.
       QMargins frame;
@@ -97,12 +168,32 @@ void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context) {
                          main->geometry().top() - main->frameGeometry().top(),
                          main->frameGeometry().right() - main->geometry().right(),
                          main->frameGeometry().bottom() - main->geometry().bottom());
+        // A maximised window is drawn without the borders every other
+        // window has.
+        if (main->isMaximized()) {
+          frame.setLeft(std::max(frame.left(), kBorderAllowance));
+          frame.setRight(std::max(frame.right(), kBorderAllowance));
+          frame.setBottom(std::max(frame.bottom(), kBorderAllowance));
+        }
         if (main->screen() != nullptr) screen = main->screen();
       }
-      if (screen != nullptr) inner = keptOn(screen->availableGeometry(), inner + frame) - frame;
+      if (screen != nullptr) {
+        const QRect available = screen->availableGeometry();
+        const QSize largest = (available - frame).size();
+        if ((inner.width() > largest.width() || inner.height() > largest.height()) &&
+            scrollInside(window, area, used.translated(shift), largest - (window.size() - room))) {
+          // Content larger than the screen scrolls inside a window that the
+          // screen holds whole, with room for the scroll bar it needs, so
+          // that no second one is needed across.
+          const QSize wanted = area.size() + (window.size() - room);
+          const QSize size = withScrollBarRoom(wanted, largest, scrollBarExtent(window))
+                                 .expandedTo(window.size().boundedTo(largest));
+          inner = QRect(QPoint(0, 0), size);
+          inner.moveCenter(window.geometry().center());
+        }
+        inner = keptOn(available, inner + frame) - frame;
+      }
       window.setGeometry(inner);
-      // A window's layout gives the area its new size; without one, so do we.
-      if (&area != &window && window.layout() == nullptr) area.resize(area.size() + grow);
     }
   }
   window.setFixedSize(window.size());

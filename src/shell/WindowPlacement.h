@@ -14,7 +14,10 @@ void placeOverMain(QWidget& window, QWidget& mainPanel, WindowContext& context, 
 // whose children are placed by position) shows: when a visible child of
 // `area` reaches past its edges, the window grows to hold them all with a
 // margin, they move together so that they are centred, and the grown window
-// stays centred where it was, kept on the main window's screen. Then the
+// stays centred where it was, kept on the main window's screen. When the
+// grown window would not fit on that screen, the area (an item of the
+// window's layout) is shown in a scroll area instead and the window takes
+// what the screen holds, so every control can still be reached. Then the
 // window's size is fixed.
 void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context);
 

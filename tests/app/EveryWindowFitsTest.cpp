@@ -1,12 +1,16 @@
 // Every window the main window opens, in both display modes and on a large
 // and a small screen: no minimise or maximise button, a fixed size, every
-// visible control inside the window, and in the full-screen display the
-// activity windows cover the main window.
+// visible control inside the window or in a box that scrolls to it, every
+// frame on a small screen, and in the full-screen display the activity
+// windows cover the main window.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <filesystem>
 #include <string>
 
@@ -43,13 +47,19 @@ class EveryWindowFitsTest : public ::testing::TestWithParam<DisplayCase> {
   shell::WindowContext context{services, state, nullptr};
 };
 
-// Inside a scrolling box a control may lie outside the window's view: the
-// box scrolls to it. Everything else must be within the window.
-bool insideScrollingBox(const QWidget* widget, const QWidget* window) {
-  for (const QWidget* w = widget->parentWidget(); w != nullptr && w != window; w = w->parentWidget()) {
-    if (qobject_cast<const QAbstractScrollArea*>(w) != nullptr) return true;
+// The area a control must lie in to be seen: the window, or, for a control
+// in what a scroll area scrolls, that content (the area scrolls to it).
+// Null inside any other scrolling box, such as a list's rows.
+const QWidget* reachableArea(const QWidget* control, const QWidget* window) {
+  for (const QWidget* w = control->parentWidget(); w != nullptr && w != window; w = w->parentWidget()) {
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(w)) {
+      if (control == scroll->widget()) return nullptr;  // larger than its view: that is why it scrolls
+      if (scroll->widget() != nullptr && scroll->widget()->isAncestorOf(control)) return scroll->widget();
+      continue;  // the scroll area's own view and scroll bars
+    }
+    if (qobject_cast<const QAbstractScrollArea*>(w) != nullptr) return nullptr;
   }
-  return false;
+  return window;
 }
 
 void expectFixedAndWhole(QDialog& window, const QWidget& main, bool smaller, const std::string& caption) {
@@ -62,17 +72,41 @@ void expectFixedAndWhole(QDialog& window, const QWidget& main, bool smaller, con
   EXPECT_EQ(window.maximumSize(), window.size()) << caption;
   int checked = 0;
   for (QWidget* control : window.findChildren<QWidget*>()) {
-    if (!control->isVisible() || control->isWindow() || insideScrollingBox(control, &window)) continue;
-    const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
-    EXPECT_TRUE(window.rect().contains(at))
+    if (!control->isVisible() || control->isWindow()) continue;
+    const QWidget* area = reachableArea(control, &window);
+    if (area == nullptr) continue;
+    const QRect at(control->mapTo(area, QPoint(0, 0)), control->size());
+    EXPECT_TRUE(area->rect().contains(at))
         << caption << ": " << control->metaObject()->className() << " \"" << control->objectName().toStdString()
-        << "\" at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " in a window of "
-        << window.width() << "x" << window.height();
+        << "\" at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " in an area of "
+        << area->width() << "x" << area->height();
     ++checked;
   }
   EXPECT_GT(checked, 3) << caption;
   if (!smaller && qobject_cast<shell::ActivityWindow*>(&window) != nullptr && window.size() == main.size()) {
     EXPECT_EQ(window.geometry(), main.geometry()) << caption << " covers the main window";
+  }
+}
+
+// On a screen as small as the test's own, the whole frame lies on the screen:
+// what does not fit there scrolls inside the window.
+void expectOnScreen(const QDialog& window, const QRect& screen, const std::string& caption) {
+  const QRect available = window.screen()->availableGeometry();
+  if (available.size() != screen.size()) return;
+  EXPECT_TRUE(available.contains(window.frameGeometry()))
+      << caption << ": frame at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+      << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+}
+
+// Content that scrolls shows a scroll bar along each side where it is larger
+// than its view, and only there: without one the rest could not be reached.
+void expectScrollBarsWhereNeeded(const QDialog& window, const std::string& caption) {
+  for (const QScrollArea* scroll : window.findChildren<QScrollArea*>()) {
+    const QWidget* content = scroll->widget();
+    if (content == nullptr || !scroll->isVisible()) continue;
+    const QSize view = scroll->viewport()->size();
+    EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), content->height() > view.height()) << caption;
+    EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), content->width() > view.width()) << caption;
   }
 }
 
@@ -96,6 +130,8 @@ TEST_P(EveryWindowFitsTest, HasAFixedFrameAndShowsEveryControlWhole) {
     const bool appeared = testing_support::useModalWindow<QDialog>([&] { row.opener(context); }, [&](QDialog& window) {
       QApplication::processEvents();
       expectFixedAndWhole(window, main, display.smaller, caption);
+      expectOnScreen(window, display.screen, caption);
+      expectScrollBarsWhereNeeded(window, caption);
       window.close();
     });
     EXPECT_TRUE(appeared) << caption;

@@ -103,3 +103,25 @@ TEST(TextListFileTest, CloseAllFilesEndsTheList) {
 }
 
 }  // namespace
+
+TEST(TextListFileTest, TheBeginningOfALongFieldIsReadAndTheNextFieldFollows) {
+  TempDataDir dir;
+  const std::string longQuoted = "caf\xE9, and on" + std::string(3000, '.');
+  const std::string longPlain = std::string(3000, 'p') + "  ";
+  dir.writeBytes("long.Fil", "\"" + longQuoted + "\",short\r\n" + longPlain + ",\"exact\"\r\nlast\r\n");
+  TextListFile file;
+  ASSERT_TRUE(file.open("long.Fil"));
+  bool cut = false;
+  EXPECT_EQ(file.readFieldBeginning(10, cut), "caf\xC3\xA9, and ");
+  EXPECT_TRUE(cut);
+  EXPECT_EQ(file.readFieldBeginning(10, cut), "short");
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(file.readFieldBeginning(2999, cut), std::string(2999, 'p'));
+  EXPECT_TRUE(cut);
+  // A field of exactly the length asked for is whole; trailing blanks never count.
+  EXPECT_EQ(file.readFieldBeginning(5, cut), "exact");
+  EXPECT_FALSE(cut);
+  EXPECT_TRUE(file.fieldEndedLine());
+  EXPECT_EQ(file.readField(), "last");
+  EXPECT_TRUE(file.atEnd());
+}

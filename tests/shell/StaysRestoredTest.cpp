@@ -1,6 +1,7 @@
-// A window manager may minimise a modal window that has no minimise button;
-// the activity windows and the shared dialogs come straight back, or the
-// main window would refuse every click with nothing on screen to restore.
+// A window manager may minimise a modal window that has no minimise button,
+// or make it full screen; the activity windows and the shared dialogs come
+// straight back, or the main window would refuse every click with nothing on
+// screen to restore.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -45,15 +46,16 @@ class PlainDialog : public shell::SharedDialog {
 
 class StaysRestoredTest : public ::testing::Test {
  protected:
-  // Shows the window, minimises it as the window manager would, and tells
-  // whether it is back once the event loop has turned.
-  static bool comesBack(QWidget& window) {
+  // Shows the window, puts it in `state` (minimised unless told) as the
+  // window manager would, and tells whether it is back in its normal state
+  // once the event loop has turned.
+  static bool comesBack(QWidget& window, Qt::WindowState state = Qt::WindowMinimized) {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.setWindowState(window.windowState() | Qt::WindowMinimized);
-    EXPECT_TRUE(window.windowState() & Qt::WindowMinimized) << "the minimising itself went through";
+    window.setWindowState(window.windowState() | state);
+    EXPECT_TRUE(window.windowState() & state) << "the change itself went through";
     QTest::qWait(20);
-    return !(window.windowState() & Qt::WindowMinimized) && window.isVisible();
+    return window.windowState() == Qt::WindowNoState && window.isVisible();
   }
 
   testing_support::FakeServices services;
@@ -65,6 +67,15 @@ TEST_F(StaysRestoredTest, AMinimisedActivityWindowComesStraightBack) {
   IdleWindow window(context);
   EXPECT_TRUE(comesBack(window));
   EXPECT_TRUE(comesBack(window)) << "every time, not only the first";
+}
+
+TEST_F(StaysRestoredTest, AFullScreenOrMaximisedWindowReturnsToItsFixedSize) {
+  for (Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+    IdleWindow window(context);
+    EXPECT_TRUE(comesBack(window, state)) << state;
+    PlainDialog dialog(context);
+    EXPECT_TRUE(comesBack(dialog, state)) << state;
+  }
 }
 
 TEST_F(StaysRestoredTest, AMinimisedSharedDialogComesStraightBack) {

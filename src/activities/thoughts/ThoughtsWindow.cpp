@@ -158,6 +158,8 @@ void ThoughtsWindow::createPanels() {
   restPanel_ = new Panel3D(lowerOuter_, names::kRestPanel);
   restPanel_->setBevel(Panel3D::Bevel::Inset, 2);
   restPanel_->setAccessibleName("The Rest of the Story");
+  // A long punch line wraps and takes smaller type, as the thought does.
+  restPanel_->setCaptionFits(true);
   lowerOuter_->setVisible(!general);
 }
 

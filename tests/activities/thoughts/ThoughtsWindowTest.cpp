@@ -40,6 +40,7 @@
 #include "shell/AccessKeyText.h"
 #include "shell/QtPrinterServices.h"
 #include "shell/ShellControlNames.h"
+#include "shell/widgets/FittedText.h"
 #include "shell/widgets/Panel3D.h"
 
 using core::Answer;
@@ -534,6 +535,21 @@ TEST_F(ThoughtsWindowTest, AThoughtTooLargeForThePanelStaysInsideIt) {
   EXPECT_TRUE(inside.contains(thought->geometry())) << thought->geometry().width() << "x" << thought->geometry().height();
   EXPECT_GE(thought->font().pointSizeF(), 7.0);
   EXPECT_LT(thought->font().pointSizeF(), 14.0);
+}
+
+TEST_F(ThoughtsWindowTest, ALongPunchLineShrinksToStayInsideItsPanel) {
+  std::string punchLine;
+  for (int i = 1; i <= 8; ++i) punchLine += "and then the ladder said it was only stepping out for a while ";
+  open(ThoughtsKind::Humorous, "\"Why did the ladder*leave the party?\",\"" + punchLine + "*The end.\"\r\n");
+  clickStart(1, 1);
+  click(button(names::kSearchButton));
+  Panel3D* rest = panel(names::kRestPanel);
+  ASSERT_TRUE(rest->caption().endsWith("The end."));
+  const QFont drawn = rest->captionFont();
+  EXPECT_LT(drawn.pointSizeF(), rest->font().pointSizeF());
+  const QSizeF needed = shell::wrappedTextSize(rest->caption(), drawn, rest->captionArea().width());
+  EXPECT_LE(needed.height(), rest->captionArea().height());
+  EXPECT_LE(needed.width(), rest->captionArea().width());
 }
 
 }  // namespace
