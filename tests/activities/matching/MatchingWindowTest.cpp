@@ -499,7 +499,7 @@ TEST(MatchingOpenerTest, OpensTheChosenLevelModallyAndReturnsOnExit) {
   shell::WindowContext context{services, state, nullptr};
   QString title;
   int level = 0;
-  useModalWindow<MatchingWindow>([&] { matching::openMatchingWindow(context, 2); }, [&](MatchingWindow& w) {
+  testing_support::useModalWindow<MatchingWindow>([&] { matching::openMatchingWindow(context, 2); }, [&](MatchingWindow& w) {
     title = w.windowTitle();
     level = w.game().level();
     clickControl(w, names::kExitButton);
