@@ -1,6 +1,5 @@
 #include "shell/WindowPlacement.h"
 
-#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
@@ -11,6 +10,7 @@
 #include <algorithm>
 
 #include "core/Placement.h"
+#include "shell/KeyboardFocusInView.h"
 #include "shell/QtBridge.h"
 #include "shell/SystemMenuColors.h"
 #include "shell/WindowContext.h"
@@ -96,12 +96,7 @@ bool scrollInside(QWidget& window, QWidget& area, const QRect& used, const QSize
   // The window's colour shows around and behind the content.
   scroll->viewport()->setAutoFillBackground(false);
   area.setAutoFillBackground(false);
-  // Tab moves the focus to controls out of view: the view follows it.
-  QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
-    if (now != nullptr && scroll->widget() != nullptr && scroll->widget()->isAncestorOf(now)) {
-      scroll->ensureWidgetVisible(now);
-    }
-  });
+  followKeyboardFocus(*scroll);
   return true;
 }
 

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QWidget>
 
 #include "FakeServices.h"
+#include "shell/KeyboardFocusInView.h"
 #include "shell/WindowContext.h"
 #include "shell/WindowPlacement.h"
 
@@ -122,5 +127,41 @@ TEST_P(WideScreenTest, DialogsCentreOverAMainWindowOfAnyWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, WideScreenTest, ::testing::Values(1024, 2184, 2560, 3840, 7680));
+
+// A window larger than the screen scrolls its content: Tab to a control out
+// of view brings it into view; a click does not move the view, which would
+// pull the pressed button away from the pointer.
+TEST(KeyboardFocusInViewTest, TheKeyboardScrollsToTheFocusAndAClickDoesNot) {
+  QWidget window;
+  window.resize(200, 100);
+  auto* scroll = new QScrollArea(&window);
+  scroll->setGeometry(0, 0, 200, 100);
+  auto* content = new QWidget;
+  content->resize(180, 600);
+  auto* top = new QPushButton(QStringLiteral("top"), content);
+  top->setGeometry(0, 0, 100, 30);
+  auto* bottom = new QPushButton(QStringLiteral("bottom"), content);
+  bottom->setGeometry(0, 560, 100, 30);
+  scroll->setWidget(content);
+  shell::followKeyboardFocus(*scroll);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto inView = [&](QWidget* control) {
+    return scroll->viewport()->rect().contains(QRect(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size()));
+  };
+
+  top->setFocus(Qt::MouseFocusReason);
+  bottom->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << "a click scrolled the view";
+
+  top->setFocus(Qt::MouseFocusReason);
+  bottom->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(inView(bottom));
+  top->setFocus(Qt::BacktabFocusReason);
+  EXPECT_TRUE(inView(top));
+  bottom->setFocus(Qt::ShortcutFocusReason);
+  EXPECT_TRUE(inView(bottom));
+}
 
 }  // namespace
