@@ -515,32 +515,26 @@ void startAndTurnACard(QWidget& w, FakeServices& services) {
   clickControl(w, shell::arrayName(names::kCardBack, 1));
 }
 
+// A level's launcher row.
+testing_support::WindowOpener levelOpener(int level) {
+  return {.name = level == 1 ? "Level1" : "Level2",
+          .open = [level](shell::WindowContext& context) { matching::openMatchingWindow(context, level); },
+          .windowName = names::kWindow,
+          .exitButton = names::kExitButton,
+          .title = level == 1 ? "Matching Game - Level 1" : "Matching Game - Level 2",
+          .play = startAndTurnACard};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Matching, ActivityWindowOpening,
-    ::testing::Values(
-        testing_support::WindowOpener{.name = "Level1",
-                                      .open = [](shell::WindowContext& context) {
-                                        matching::openMatchingWindow(context, 1);
-                                      },
-                                      .windowName = names::kWindow,
-                                      .exitButton = names::kExitButton,
-                                      .title = "Matching Game - Level 1",
-                                      .play = startAndTurnACard},
-        testing_support::WindowOpener{.name = "Level2",
-                                      .open = [](shell::WindowContext& context) {
-                                        matching::openMatchingWindow(context, 2);
-                                      },
-                                      .windowName = names::kWindow,
-                                      .exitButton = names::kExitButton,
-                                      .title = "Matching Game - Level 2",
-                                      .play = startAndTurnACard},
-        testing_support::WindowOpener{.name = "FamilyNames",
-                                      .open = [](shell::WindowContext& context) {
-                                        matching::openFamilyNamesWindow(context);
-                                      },
-                                      .windowName = names::kNamesWindow,
-                                      .exitButton = names::kNamesExit,
-                                      .title = "Family Names Entry"}),
+    ::testing::Values(levelOpener(1), levelOpener(2),
+                      testing_support::WindowOpener{.name = "FamilyNames",
+                                                    .open = [](shell::WindowContext& context) {
+                                                      matching::openFamilyNamesWindow(context);
+                                                    },
+                                                    .windowName = names::kNamesWindow,
+                                                    .exitButton = names::kNamesExit,
+                                                    .title = "Family Names Entry"}),
     testing_support::openerName);
 
 }  // namespace
