@@ -3,6 +3,18 @@
 # an array `pids` (processes to stop at the end); needs Xvfb, xdotool and
 # xwininfo.
 
+# For tests: ends the script as skipped (CTest's exit 77) where a tool the
+# helpers below need is not installed.
+skip_without_x_tools() {
+  local tool
+  for tool in Xvfb xdotool xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)"
+      exit 77
+    fi
+  done
+}
+
 # Starts Xvfb on a free display of the given size (WIDTHxHEIGHT) and exports
 # DISPLAY. Two servers starting at the same moment can pick the same free
 # display, and the loser ends at once: it is tried again, up to three times.

@@ -5,14 +5,8 @@
 set -uo pipefail
 program=$1
 
-for tool in Xvfb xdotool xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+skip_without_x_tools
 work=$(mktemp -d)
 pids=()
 trap 'stop_all; rm -rf "$work"' EXIT
