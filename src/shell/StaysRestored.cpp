@@ -10,9 +10,9 @@ namespace shell {
 
 namespace {
 
-class RestoreWhenMinimised : public QObject {
+class BackToNormalState : public QObject {
  public:
-  explicit RestoreWhenMinimised(QWidget& window) : QObject(&window) {}
+  explicit BackToNormalState(QWidget& window) : QObject(&window) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::WindowStateChange) {
@@ -41,6 +41,6 @@ class RestoreWhenMinimised : public QObject {
 
 }  // namespace
 
-void staysRestored(QWidget& window) { window.installEventFilter(new RestoreWhenMinimised(window)); }
+void staysRestored(QWidget& window) { window.installEventFilter(new BackToNormalState(window)); }
 
 }  // namespace shell
