@@ -20,17 +20,30 @@ Reported faults, one per line:
 - a question that is empty, starts with a digit other than the type markers
   1, 2 and 3, or is only a marker;
 - the same question twice in a file, a level made only of type 1 questions
-  (those are never asked when the choices are hidden).
+  (those are never asked when the choices are hidden);
+- a question whose text holds the right answer of another question of the
+  same level (word-bounded, any case, a leading "a", "an" or "the" of the
+  answer left off, answers of four letters or more): the two can be drawn in
+  one game, and the first one read gives the other away.  Pairs reviewed as
+  harmless (the answer named in another sense, or without the fact the other
+  question asks for) are listed in question_giveaways_allowed.txt beside this
+  script; an entry there that no longer matches a flagged pair is a fault too,
+  so the list cannot go stale;
+- for the default files in data/: a file that differs from what
+  make_question_files.py builds from its source in tools/questions/.
 
 Usage: check_question_files.py [PATH ...]
        (default: whichever of the four question files are in data/ beside tools/)
 Exit status 0 when every file passes, 1 with one line per fault otherwise.
 """
 
+import re
 import sys
 from pathlib import Path
 
-from check_word_file import FieldReader
+sys.dont_write_bytecode = True  # keep tools/ free of __pycache__
+from check_word_file import FieldReader  # noqa: E402
+import make_question_files as builder  # noqa: E402
 
 # Room in the game's question tables, levels 1 to 4, by file name.
 ROOM = {
@@ -42,6 +55,9 @@ ROOM = {
 LEVELS = 4
 END_MARKER = "END"
 TYPE_MARKERS = "123"
+ALLOW_LIST = Path(__file__).resolve().with_name("question_giveaways_allowed.txt")
+GIVEAWAY_MIN_LETTERS = 4
+LEADING_ARTICLE = re.compile(r"^(?:a|an|the)\s+", re.IGNORECASE)
 
 
 def render_field(text: str) -> str:
@@ -102,13 +118,73 @@ def check_entry(question: str, answers: str, number: int, faults):
                           f"answer {right!r} and would be taken as right")
 
 
+def question_text(question: str) -> str:
+    """The question as the player reads it, without its type marker."""
+    return question[1:] if question[:1] in TYPE_MARKERS else question
+
+
 def question_key(question: str) -> str:
-    text = question[1:] if question[:1] in TYPE_MARKERS else question
-    return " ".join(text.casefold().split()).rstrip("?. ")
+    return " ".join(question_text(question).casefold().split()).rstrip("?. ")
 
 
-def check_bytes(data: bytes, room):
-    """Return (faults, questions per level) for the contents of a question file."""
+def giveaways(level):
+    """Yield (holding question, asking question, answer) for every question of
+    one level, given as (question, right answer) pairs, whose text holds the
+    right answer of another question of that level."""
+    for asking, answer in level:
+        core = LEADING_ARTICLE.sub("", answer.strip())
+        if sum(ch.isalnum() for ch in core) < GIVEAWAY_MIN_LETTERS:
+            continue
+        # Word-bounded: "Egypt" is not in "Egyptians", "Noah" is in "Noah's".
+        pattern = re.compile(r"(?<!\w)" + re.escape(core) + r"(?!\w)", re.IGNORECASE)
+        for holding, _ in level:
+            if holding != asking and pattern.search(question_text(holding)):
+                yield holding, asking, answer
+
+
+def read_allow_list(text: str):
+    """Return ({file name: {(holding, asking)}}, faults) for the allow-list.
+
+    One reviewed pair a line: `FILE | holding question | asking question | why
+    it gives nothing away`, the questions exactly as stored; `#` lines and
+    blank lines are notes."""
+    allowed, faults = {}, []
+    for number, line in enumerate(text.splitlines(), start=1):
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        fields = [f.strip() for f in line.split(" | ")]
+        if len(fields) != 4 or not all(fields):
+            faults.append(f"{ALLOW_LIST.name}:{number}: need 'FILE | holding question | "
+                          f"asking question | why', found {line!r}")
+            continue
+        name, holding, asking, _why = fields
+        if name not in ROOM:
+            faults.append(f"{ALLOW_LIST.name}:{number}: {name!r} is not a question file name")
+            continue
+        allowed.setdefault(name, set()).add((holding, asking))
+    return allowed, faults
+
+
+def check_giveaways(levels, allowed, faults):
+    """Report every flagged pair not in `allowed`, and every allowed pair
+    that is no longer flagged (a reworded or removed question)."""
+    seen = set()
+    for index, level in enumerate(levels[:LEVELS], start=1):
+        for holding, asking, answer in giveaways(level):
+            seen.add((holding, asking))
+            if (holding, asking) not in allowed:
+                faults.append(f"level {index}: {holding!r} names {answer!r}, the answer to "
+                              f"{asking!r}")
+    for holding, asking in sorted(allowed - seen):
+        faults.append(f"{ALLOW_LIST.name}: the pair {holding!r} / {asking!r} is no longer "
+                      f"flagged; remove its entry")
+
+
+def check_bytes(data: bytes, room, allowed=frozenset()):
+    """Return (faults, questions per level) for the contents of a question file.
+
+    `allowed` holds the (holding question, asking question) pairs reviewed as
+    harmless give-aways for this file."""
     faults = []
     try:
         data.decode("cp1252")
@@ -147,7 +223,7 @@ def check_bytes(data: bytes, room):
             faults.append(f"line {number}: same question as line {seen[key]}")
         else:
             seen[key] = number
-        levels[-1].append(question)
+        levels[-1].append((question, answers[2:].split("*")[0]))
 
     # The program reads field by field across the whole file; it must see
     # exactly the records seen line by line.
@@ -165,26 +241,54 @@ def check_bytes(data: bytes, room):
         want = room[index - 1]
         if len(level) != want:
             faults.append(f"level {index}: {len(level)} questions, room is {want}")
-        if level and all(q.startswith("1") for q in level):
+        if level and all(q.startswith("1") for q, _ in level):
             faults.append(f"level {index}: every question is type 1 "
                           f"(none could be asked with the choices hidden)")
+    check_giveaways(levels, set(allowed), faults)
     return faults, [len(level) for level in levels]
+
+
+SOURCE_DIR = Path(__file__).resolve().parent / "questions"
+
+
+def source_faults(path: Path, data: bytes, source_dir: Path = SOURCE_DIR):
+    """Faults when the file differs from what its source in tools/questions/ builds."""
+    source = source_dir / f"{path.name}.txt"
+    if not source.exists():
+        return []
+    try:
+        built = builder.render(builder.parse_source(source.read_text(encoding="utf-8"), source.name))
+    except builder.SourceError as error:
+        return [f"source {source.name}: {line}" for line in str(error).splitlines()]
+    if built != data:
+        return [f"differs from what make_question_files.py builds from {source.name}; "
+                f"run it after editing the source"]
+    return []
 
 
 def main(argv):
     data_dir = Path(__file__).resolve().parent.parent / "data"
+    shipped = not argv[1:]
     paths = [Path(p) for p in argv[1:]] or [data_dir / n for n in ROOM if (data_dir / n).exists()]
     if not paths:
         print("no question file found", file=sys.stderr)
         return 1
     status = 0
+    allowed, list_faults = read_allow_list(ALLOW_LIST.read_text(encoding="utf-8")
+                                           if ALLOW_LIST.exists() else "")
+    for fault in list_faults:
+        print(fault, file=sys.stderr)
+        status = 1
     for path in paths:
         room = ROOM.get(path.name)
         if room is None:
             print(f"{path}: not a question file name ({', '.join(ROOM)})", file=sys.stderr)
             status = 1
             continue
-        faults, counts = check_bytes(path.read_bytes(), room)
+        data = path.read_bytes()
+        faults, counts = check_bytes(data, room, allowed.get(path.name, set()))
+        if shipped:
+            faults += source_faults(path, data)
         for fault in faults:
             print(f"{path.name}: {fault}", file=sys.stderr)
         if faults:
