@@ -56,6 +56,7 @@ LEVELS = 4
 END_MARKER = "END"
 TYPE_MARKERS = "123"
 ALLOW_LIST = Path(__file__).resolve().with_name("question_giveaways_allowed.txt")
+SOURCE_DIR = Path(__file__).resolve().parent / "questions"
 GIVEAWAY_MIN_LETTERS = 4
 LEADING_ARTICLE = re.compile(r"^(?:a|an|the)\s+", re.IGNORECASE)
 
@@ -246,9 +247,6 @@ def check_bytes(data: bytes, room, allowed=frozenset()):
                           f"(none could be asked with the choices hidden)")
     check_giveaways(levels, set(allowed), faults)
     return faults, [len(level) for level in levels]
-
-
-SOURCE_DIR = Path(__file__).resolve().parent / "questions"
 
 
 def source_faults(path: Path, data: bytes, source_dir: Path = SOURCE_DIR):
