@@ -94,7 +94,7 @@ id=io.github.quillora.Quillora
   for f in "$source"/data/*; do echo "./usr/share/quillora/$(basename "$f")"; done
   echo "./usr/share/applications/$id.desktop"
   echo "./usr/share/metainfo/$id.metainfo.xml"
-  for size in 48 128 256; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+  for size in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
   echo "./usr/share/man/man6/quillora.6.gz"
   echo "./usr/share/doc/quillora/copyright"

@@ -29,7 +29,7 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has no OARS content rating"
 
 # Icons: each size in its own folder, drawn at that size.
-for size in 48 128 256; do
+for size in 16 24 32 48 64 128 256; do
   icon=$share/icons/hicolor/${size}x${size}/apps/$id.png
   if [ ! -f "$icon" ]; then fail "no ${size}x${size} icon"; continue; fi
   # PNG width and height are the big-endian words at bytes 16 and 20.
