@@ -21,14 +21,31 @@ fi
 # bind-now), as Debian's own packages are.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 build="$root/build/package-release"
+
+# The same sources give the same binary in any folder: dpkg-buildflags maps
+# the folder it runs in to "." in debug information and __FILE__ (so it runs
+# here), the program names no build folder (QUILLORA_PACKAGE_BUILD), and the
+# pictures compiled in carry the changelog's date, not the time their files
+# were checked out.
+cd "$root"
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
+export SOURCE_DATE_EPOCH
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  -DQUILLORA_TESTS=OFF -DQUILLORA_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DQUILLORA_PACKAGE_BUILD=ON -DQUILLORA_TESTS=OFF -DQUILLORA_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j2
+# The packaged files must not depend on where this checkout is.
+for file in "$build/quillora" "$build/libquillora_sound.so"; do
+  if grep -qF "$root" "$file"; then
+    echo "package.sh: $(basename "$file") names the folder it was built in ($root):" >&2
+    strings "$file" | grep -F "$root" | head >&2
+    exit 1
+  fi
+done
 (cd "$build" && cpack -G DEB -B "$out")
 rm -rf "$out/_CPack_Packages"
 

@@ -28,7 +28,13 @@ QString shippedContentFolder() {
   if (besideBinary.exists("HelpM.Fil")) return besideBinary.canonicalPath();
   QDir installed(QStringLiteral(QUILLORA_INSTALL_DATA_DIR));
   if (installed.exists("HelpM.Fil")) return installed.canonicalPath();
+#ifdef QUILLORA_SOURCE_DATA_DIR
+  // Run from a build tree: the source tree's content.
   return QStringLiteral(QUILLORA_SOURCE_DATA_DIR);
+#else
+  // A package build names no folder of the machine that built it.
+  return installed.path();
+#endif
 }
 
 QString dataFolderInUse() { return QString::fromStdString(chosenDataDirectory().string()); }

@@ -10,12 +10,17 @@
 namespace shell {
 namespace {
 
-// Beside the program (a build tree), in the installed library folder next
-// to it, or where this build installs it.
+// In the installed library folder next to the program, or where this build
+// installs it; a build tree run in place (not a package build) also looks
+// beside the program and in the build folder, where tests run from.
 QStringList moduleFolders() {
   QString here = QCoreApplication::applicationDirPath();
-  return {here, here + "/../" QUILLORA_RELATIVE_MODULE_DIR, QStringLiteral(QUILLORA_INSTALL_MODULE_DIR),
-          QStringLiteral(QUILLORA_BUILD_MODULE_DIR)};
+  QStringList folders{here + "/../" QUILLORA_RELATIVE_MODULE_DIR, QStringLiteral(QUILLORA_INSTALL_MODULE_DIR)};
+#ifdef QUILLORA_BUILD_MODULE_DIR
+  folders.prepend(here);
+  folders.append(QStringLiteral(QUILLORA_BUILD_MODULE_DIR));
+#endif
+  return folders;
 }
 
 QuilloraPlayWavAndWait loadPlayer() {
