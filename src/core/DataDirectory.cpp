@@ -16,12 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The whole of `from` in `to`; false on any error. Not yet flushed: the
-// caller flushes every copy at once (flushFileSystem).
-bool copyWhole(const fs::path& from, const fs::path& to) {
+// The whole of `from` in a new temporary file beside `target`, named in
+// `temporary`; false on any error. Not yet flushed: the caller flushes every
+// copy at once (flushFileSystem).
+bool copyWhole(const fs::path& from, const fs::path& target, fs::path& temporary) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int out = createTemporaryBeside(target, temporary);
   if (out < 0) {
     ::close(in);
     return false;
@@ -110,11 +111,11 @@ SeedResult prepareDataDirectory(const fs::path& dataDir, const fs::path& shipped
       std::string name = entry.path().filename().string();
       fs::path target = dataDir / name;
       if (fs::exists(fs::symlink_status(target, ec))) continue;
-      fs::path temporary = temporaryNameFor(target);
-      if (copyWhole(entry.path(), temporary)) {
+      fs::path temporary;
+      if (copyWhole(entry.path(), target, temporary)) {
         copies.push_back({std::move(name), std::move(temporary), std::move(target)});
       } else {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) ::unlink(temporary.c_str());
         result.notCopied.push_back(std::move(name));
       }
     }

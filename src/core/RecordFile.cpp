@@ -56,6 +56,9 @@ int fieldBytes(const FieldSpec& f) {
 
 bool validRecordNumber(int n) { return n >= 1; }
 
+// Records saved together are settings and names: a few kilobytes.
+constexpr off_t kLargestWholeSaveBytes = 1024 * 1024;
+
 }  // namespace
 
 int layoutBytes(const RecordLayout& layout) {
@@ -103,7 +106,9 @@ bool RecordFile::openForWholeSave(const std::string& fileName, int recordLength)
   bool readable = true;
   if (fd >= 0) {
     struct stat st {};
-    readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // Held in memory whole: a file far larger than any record a save
+    // writes is damaged, and reading it in could exhaust the memory.
+    readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestWholeSaveBytes;
     unsigned char buffer[4096];
     while (readable) {
       ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -57,7 +57,8 @@ class RecordFile final : public OpenDataFile {
   // names, the two answer sounds): the writes that follow change a copy of
   // the file in memory, reads see them, and commit() puts the whole file in
   // place in one step. Closing without commit() drops the writes. False when
-  // the file exists but cannot be read (a directory, no permission).
+  // the file exists but cannot be read (a directory, no permission) or is
+  // larger (over 1 MiB) than records saved together can make it: damaged.
   bool openForWholeSave(const std::string& fileName, int recordLength = DEFAULT_RECORD_LENGTH);
   // Replaces the file with the copy: written under a temporary name beside
   // it, flushed, renamed over it. Then closes. False, with the file as it was

@@ -4,30 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <string>
 #include <system_error>
 
 namespace core {
 
 namespace fs = std::filesystem;
 
-fs::path temporaryNameFor(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".partial");
-}
-
-bool writeAll(int fd, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = ::write(fd, bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;  // ENOSPC, EFBIG, EIO, ...
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 namespace {
+
+// Enough tries to step past any number of leftovers a crashing program
+// could plausibly leave under this process's id.
+constexpr int kTemporaryNameTries = 1000;
 
 // The file the name stands for: a symbolic link is followed, so that the
 // rename replaces the file it points to and the link stays.
@@ -48,25 +38,70 @@ void flushFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+bool fail(int reason, int* error) {
+  if (error != nullptr) *error = reason;
+  return false;
+}
+
 }  // namespace
 
-bool replaceWholeFile(const fs::path& target, std::string_view bytes) {
+int createTemporaryBeside(const fs::path& target, fs::path& temporary, mode_t mode) {
+  // The process id keeps two running copies of the program apart, the
+  // counter two saves of one copy; O_EXCL steps past whatever is there.
+  static std::atomic<unsigned> counter{0};
+  const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    const fs::path candidate = target.parent_path() / (stem + std::to_string(counter++) + ".partial");
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      temporary = candidate;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool writeAll(int fd, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    ssize_t written = ::write(fd, bytes, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = EIO;
+    if (written <= 0) return false;  // ENOSPC, EFBIG, EIO, ...
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool replaceWholeFile(const fs::path& target, std::string_view bytes, int* error) {
   const fs::path real = realTarget(target);
   struct stat old {};
   const bool exists = ::stat(real.c_str(), &old) == 0;
-  if (exists && (!S_ISREG(old.st_mode) || ::access(real.c_str(), W_OK) != 0)) return false;
+  if (exists && !S_ISREG(old.st_mode)) return fail(EISDIR, error);
+  // The rename needs only the folder to be writable; the file itself must
+  // be too, or a file the user was not meant to change would be replaced.
+  if (exists && ::access(real.c_str(), W_OK) != 0) return fail(errno, error);
 
-  const fs::path temporary = temporaryNameFor(real);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  fs::path temporary;
+  int fd = createTemporaryBeside(real, temporary);
+  if (fd < 0) return fail(errno, error);
   bool ok = writeAll(fd, bytes.data(), bytes.size());
   if (ok && exists) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
   if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(temporary.c_str(), real.c_str()) == 0;
+  int reason = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    reason = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), real.c_str()) != 0) {
+    ok = false;
+    reason = errno;
+  }
   if (!ok) {
     ::unlink(temporary.c_str());
-    return false;
+    return fail(reason != 0 ? reason : EIO, error);
   }
   flushFolder(real.parent_path());
   return true;

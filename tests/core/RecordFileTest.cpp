@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FileWritesFail.h"
+#include "OrdinaryUser.h"
 #include "TempDataDir.h"
 #include "core/RecordFile.h"
 
@@ -157,17 +158,20 @@ TEST_F(RecordFileTest, AFolderCannotBeOpenedAndEverythingReadsEmpty) {
 }
 
 TEST_F(RecordFileTest, ReadOnlyFileStillReads) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   {
     RecordFile file;
     file.open("GColor1.Fil", 20);
     file.writeText(1, "kept");
   }
   std::filesystem::permissions(dir.path() / "GColor1.Fil", std::filesystem::perms::owner_read);
-  RecordFile file;
-  ASSERT_TRUE(file.open("GColor1.Fil", 20));
-  EXPECT_EQ(file.readText(1), "kept");
-  EXPECT_FALSE(file.writeText(1, "changed"));
+  testing_support::giveToOrdinaryUser(dir.path());
+  EXPECT_EQ(testing_support::asOrdinaryUser([] {
+              RecordFile file;
+              if (!file.open("GColor1.Fil", 20)) return std::string("not opened");
+              return file.readText(1) + (file.writeText(1, "changed") ? ", written" : ", refused");
+            }),
+            "kept, refused");
+  EXPECT_EQ(dir.bytesOf("GColor1.Fil").substr(2, 4), "kept");
 }
 
 TEST_F(RecordFileTest, TextsAreStoredInWindows1252) {
@@ -309,7 +313,7 @@ TEST_F(RecordFileTest, AWholeSaveWritesTheBytesOfRecordByRecordWritesAndKeepsThe
   struct stat st {};
   ASSERT_EQ(::stat((dir.path() / "whole.Fil").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".whole.Fil.partial"));
+  EXPECT_TRUE(dir.hiddenFiles().empty());
 }
 
 TEST_F(RecordFileTest, AWholeSaveClosedWithoutCommitOrIntoAFolderChangesNothing) {
@@ -346,8 +350,70 @@ TEST_F(RecordFileTest, AWholeSaveCutShortLeavesTheOldFileWholeAndNoTemporaryFile
     EXPECT_FALSE(file.commit());
   }
   EXPECT_EQ(dir.bytesOf("names.Fil"), before);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".names.Fil.partial"));
+  EXPECT_TRUE(dir.hiddenFiles().empty());
   EXPECT_FALSE(core::anyDataFileOpen());
+}
+
+// Records 1 to 3 of a file saved together, as the family names are.
+std::string saveThreeRecords(const std::string& text) {
+  RecordFile file;
+  bool saved = file.openForWholeSave("names.Fil", 20);
+  for (int n = 1; saved && n <= 3; ++n) saved = file.writeText(n, text);
+  return saved && file.commit() ? "saved" : "refused";
+}
+
+// The rename needs only the folder to be writable: the save itself must
+// refuse a file the user may not write, as a single record's save does.
+TEST_F(RecordFileTest, AWholeSaveRefusesAFileTheUserMayNotWrite) {
+  dir.writeBytes("names.Fil", bytes({3, 0}) + "old" + std::string(15, '\0'));
+  const std::string before = dir.bytesOf("names.Fil");
+  ::chmod((dir.path() / "names.Fil").c_str(), 0444);
+  testing_support::giveToOrdinaryUser(dir.path());
+  EXPECT_EQ(testing_support::asOrdinaryUser([] { return saveThreeRecords("new"); }), "refused");
+  EXPECT_EQ(dir.bytesOf("names.Fil"), before);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.path() / "names.Fil").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  EXPECT_TRUE(dir.hiddenFiles().empty());
+}
+
+// A save killed part-way leaves its temporary file behind; neither that
+// file, made read-only, nor one under the name older versions used may
+// stop the next save.
+TEST_F(RecordFileTest, AWholeSaveIsNotStoppedByTemporaryFilesLeftBehind) {
+  dir.writeBytes("names.Fil", "");
+  testing_support::giveToOrdinaryUser(dir.path());
+  testing_support::asOrdinaryUser([] {
+    // Killed by the file-size limit's signal halfway through the new file.
+    const rlimit noCoreFile{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCoreFile);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 30;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return saveThreeRecords("killed");
+  });
+  ASSERT_EQ(dir.hiddenFiles().size(), 1u) << "the killed save left no temporary file";
+  dir.writeBytes(".names.Fil.partial", "older leftover");
+  for (const std::string& name : dir.hiddenFiles()) ::chmod((dir.path() / name).c_str(), 0444);
+  testing_support::giveToOrdinaryUser(dir.path());
+
+  EXPECT_EQ(testing_support::asOrdinaryUser([] { return saveThreeRecords("next"); }), "saved");
+  RecordFile file;
+  file.open("names.Fil", 20);
+  EXPECT_EQ(file.readText(3), "next");
+}
+
+TEST_F(RecordFileTest, AWholeSaveRefusesAFileFarLargerThanRecordsSavedTogether) {
+  dir.writeBytes("names.Fil", "");
+  // Sparse, so it takes no disk; the size is checked before anything is
+  // read, so a file of many gigabytes takes the same way.
+  std::filesystem::resize_file(dir.path() / "names.Fil", 8u << 20);
+  RecordFile file;
+  EXPECT_FALSE(file.openForWholeSave("names.Fil", 20));
+  EXPECT_FALSE(file.commit());
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "names.Fil"), 8u << 20);
 }
 
 }  // namespace

@@ -36,4 +36,13 @@ void TempDataDir::writeBytes(const std::string& fileName, const std::string& byt
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::vector<std::string> TempDataDir::hiddenFiles() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path_)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with('.')) names.push_back(std::move(name));
+  }
+  return names;
+}
+
 }  // namespace testing_support

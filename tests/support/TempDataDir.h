@@ -3,6 +3,7 @@
 // for the test's duration and removed afterwards.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -16,6 +17,8 @@ class TempDataDir {
   const std::filesystem::path& path() const { return path_; }
   std::string bytesOf(const std::string& fileName) const;
   void writeBytes(const std::string& fileName, const std::string& bytes) const;
+  // The hidden files in the folder: temporary files a save left behind.
+  std::vector<std::string> hiddenFiles() const;
 
  private:
   std::filesystem::path path_;

@@ -167,7 +167,7 @@ TEST_F(FamilyNamesTest, AFailedSaveTellsTheUserAndKeepsEveryOldName) {
     if (!c.folderInTheWay) {
       EXPECT_EQ(dir.bytesOf("FNames.Fil"), fileOf(old));
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".FNames.Fil.partial"));
+    EXPECT_TRUE(dir.hiddenFiles().empty());
   }
 }
 
