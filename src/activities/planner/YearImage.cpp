@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/CodePage1252.h"
+#include "core/WholeFileWrite.h"
 
 namespace planner {
 namespace {
@@ -27,19 +28,8 @@ void putField(std::string& record, std::size_t at, const std::string& text, int 
   record.replace(at, static_cast<std::size_t>(width), field);
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+// Day records reach no further than the record of December 31st.
+off_t largestYearFileBytes() { return static_cast<off_t>(dayRecordNumber(31, 12)) * kRecordLength; }
 
 }  // namespace
 
@@ -60,6 +50,14 @@ std::optional<YearImage> YearImage::load(int year, std::string* problem) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     if (problem) *problem = "it is not a file";
+    return std::nullopt;
+  }
+  // Checked before the bytes are held in memory: a file larger than a
+  // year's records can make it (a sparse file of many gigabytes, say) would
+  // exhaust the memory.
+  if (st.st_size > largestYearFileBytes()) {
+    ::close(fd);
+    if (problem) *problem = kDamagedYearFileProblem;
     return std::nullopt;
   }
   std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
@@ -118,30 +116,11 @@ void YearImage::setDay(int month, int dayOfMonth, const SlotTexts& times, const 
 
 bool YearImage::save(std::string* problem) {
   if (!changed_) return true;
-  const std::string name = yearFileName(year_);
-  const std::string temporary = "." + name.substr(1) + ".saving";
-  auto fail = [&](int error) {
-    ::unlink(temporary.c_str());
+  // A year file the user may not write is refused, as a day's save into it is.
+  int error = 0;
+  if (!core::replaceWholeFile(yearFileName(year_), bytes_, &error)) {
     if (problem) *problem = reasonOf(error);
     return false;
-  };
-  mode_t mode = 0644;
-  struct stat st {};
-  if (::stat(name.c_str(), &st) == 0) mode = st.st_mode & 07777;
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return fail(errno);
-  if (!writeAll(fd, bytes_) || ::fdatasync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return fail(error);
-  }
-  if (::close(fd) != 0) return fail(errno);
-  if (::rename(temporary.c_str(), name.c_str()) != 0) return fail(errno);
-  // The rename itself must survive a power cut too.
-  const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
   }
   changed_ = false;
   return true;

@@ -12,11 +12,16 @@
 
 namespace planner {
 
+// Why a year file longer than the record of December 31st reaches is not
+// read: no planner ever wrote it.
+inline constexpr const char* kDamagedYearFileProblem = "it is damaged (larger than a year's days can make it)";
+
 class YearImage {
  public:
   // Reads the year file as it is; a missing file is an empty year (nothing
   // is created). No value when the file is there but cannot be read (a
-  // folder in its place, no permission), with the reason in `problem`.
+  // folder in its place, no permission, damaged), with the reason in
+  // `problem`.
   static std::optional<YearImage> load(int year, std::string* problem = nullptr);
 
   int year() const { return year_; }
@@ -27,7 +32,8 @@ class YearImage {
   bool changed() const { return changed_; }
 
   // Writes the changed year file back (see above). False, with the reason,
-  // when it could not be written; the year file is then as it was.
+  // when it could not be written; the year file is then as it was. A year
+  // file the user may not write is refused, never replaced.
   bool save(std::string* problem = nullptr);
 
  private:

@@ -106,13 +106,7 @@ class CalendarFileTest : public ::testing::Test {
     return day ? entries(*day) : std::vector<Entry>{};
   }
   // Temporary files left in the data folder.
-  int leftovers() {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      count += entry.path().filename().string().ends_with(".saving") ? 1 : 0;
-    }
-    return count;
-  }
+  int leftovers() { return static_cast<int>(dir.hiddenFiles().size()); }
   std::vector<std::string> reasons(const ImportPlan& p) {
     std::vector<std::string> list;
     for (const auto& s : p.skipped()) list.push_back(s.summary + ": " + s.reason);

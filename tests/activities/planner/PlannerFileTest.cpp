@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "OrdinaryUser.h"
 #include "TempDataDir.h"
 #include "activities/planner/PlannerFile.h"
 #include "activities/planner/PlannerReminder.h"
@@ -245,8 +246,11 @@ TEST(PlannerFileTest, ReadOnlyYearFileRefusesTheWriteAndKeepsTheOldDay) {
   TempDataDir dir;
   ASSERT_TRUE(planner::writeDay({2025, 6, 1}, {}, texts({{0, "Old"}})));
   std::filesystem::permissions(dir.path() / " 2025.Cal", std::filesystem::perms::owner_read);
-  if (::access((dir.path() / " 2025.Cal").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: files stay writable";
-  EXPECT_FALSE(planner::writeDay({2025, 6, 1}, {}, texts({{0, "New"}})));
+  testing_support::giveToOrdinaryUser(dir.path());
+  EXPECT_EQ(testing_support::asOrdinaryUser([] {
+              return std::string(planner::writeDay({2025, 6, 1}, {}, texts({{0, "New"}})) ? "written" : "refused");
+            }),
+            "refused");
   EXPECT_EQ(planner::readDay({2025, 6, 1})->activities[0], "Old");
 }
 
