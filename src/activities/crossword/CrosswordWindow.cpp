@@ -24,6 +24,7 @@
 #include "activities/crossword/PuzzleFileWriter.h"
 #include "content/InstructionTexts.h"
 #include "core/ColorContrast.h"
+#include "core/StandardMessages.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/ChoiceGroup.h"
 #include "shell/widgets/ControlName.h"
@@ -297,7 +298,9 @@ void CrosswordWindow::createFramesAndButtons() {
   for (auto [option, family] : {std::pair{subjectOption_, false}, std::pair{familyOption_, true}}) {
     connect(option, &QRadioButton::clicked, this, [this, family = family] {
       game_.setFamilySubject(family);
-      writeFamilySubjectChosen(family);
+      // The choice holds while the window is open even when it cannot be kept.
+      if (!writeFamilySubjectChosen(family))
+        core::showSettingsNotSaved(context().services, "Crossword Activity", "The puzzle subject");
     });
   }
 

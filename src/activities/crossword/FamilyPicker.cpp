@@ -5,6 +5,7 @@
 
 #include "activities/crossword/FamilyPuzzleStore.h"
 #include "core/StandardMessages.h"
+#include "core/WholeFileWrite.h"
 
 namespace crossword {
 
@@ -36,11 +37,9 @@ bool readFamilySubjectChosen() {
 }
 
 bool writeFamilySubjectChosen(bool family) {
-  // One short line: a torn write can only read back as "Any".
-  std::ofstream out(kSubjectFileName, std::ios::binary | std::ios::trunc);
-  out << (family ? "Family" : "Any") << "\r\n";
-  out.flush();
-  return static_cast<bool>(out);
+  // Whole or not at all: written in place, a save cut short would leave an
+  // empty file, which reads back as "Any".
+  return core::replaceWholeFile(kSubjectFileName, family ? "Family\r\n" : "Any\r\n");
 }
 
 }  // namespace crossword

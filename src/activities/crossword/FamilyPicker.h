@@ -33,7 +33,8 @@ class FamilyPicker {
 // Whether the family's puzzles were the subject last chosen (no file, or
 // anything but "Family" in it: the puzzles on any subject).
 bool readFamilySubjectChosen();
-// Keeps the choice; false when it could not be written.
+// Keeps the choice, replacing the file whole; false, with the old choice
+// kept, when it could not be written.
 bool writeFamilySubjectChosen(bool family);
 
 }  // namespace crossword

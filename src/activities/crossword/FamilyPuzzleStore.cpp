@@ -1,6 +1,5 @@
 #include "activities/crossword/FamilyPuzzleStore.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,53 +8,16 @@
 
 #include "activities/crossword/PuzzleFileWriter.h"
 #include "activities/crossword/PuzzleRules.h"
+#include "core/WholeFileWrite.h"
 
 namespace crossword {
 namespace {
 
-bool writeAll(int fd, const std::string& bytes) {
-  const char* at = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, at, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    at += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-// Whole or not at all: temporary file, flush, rename, flush the folder.
+// Whole or not at all, and never over a puzzle file the user may not write.
 std::string writeReplacing(const std::string& fileName, const std::string& bytes) {
-  const std::string temporary = "." + fileName + ".partial";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return std::strerror(errno);
-  bool ok = writeAll(fd, bytes);
-  int error = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), fileName.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return std::strerror(error != 0 ? error : EIO);
-  }
-  // The rename itself reaches the disk when the folder is flushed.
-  int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return {};
+  int error = 0;
+  if (core::replaceWholeFile(fileName, bytes, &error)) return {};
+  return std::strerror(error);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ std::optional<int> freeFamilyNumber(Level level);
 // Writes the puzzle as file `number` of its level: the whole file under a
 // temporary name, flushed to disk, then renamed over the old one, so the
 // file under its real name is always either the old puzzle or the new one
-// whole. Empty on success, else what went wrong, for the user.
+// whole. A file the user may not write is refused, never replaced. Empty on
+// success, else what went wrong, for the user.
 std::string saveFamilyPuzzle(const CrosswordPuzzle& puzzle, const std::string& name, int number);
 
 // Removes file `number` of the level. Empty on success, else the reason.

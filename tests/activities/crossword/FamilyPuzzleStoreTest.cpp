@@ -1,12 +1,17 @@
 // The family's puzzle set in the data folder: saved whole or not at all,
-// read back through the real reader, damaged files skipped.
+// never over a file the user may not write, read back through the real
+// reader, damaged files skipped; and the subject chosen, kept whole.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "CrosswordFixtures.h"
+#include "FileWritesFail.h"
+#include "OrdinaryUser.h"
 #include "TempDataDir.h"
 #include "activities/crossword/CrosswordBuilder.h"
+#include "activities/crossword/FamilyPicker.h"
 #include "activities/crossword/FamilyPuzzleStore.h"
 
 using crossword::Level;
@@ -73,8 +78,46 @@ TEST(FamilyPuzzleStore, AFailedSaveIsReportedAndLeavesNothingBehind) {
   std::filesystem::create_directory(dir.path() / "Cwpfe1.Fil");
   std::filesystem::create_directory(dir.path() / "Cwpfe1.Fil" / "inside");
   EXPECT_NE(crossword::saveFamilyPuzzle(ringPuzzle(), "", 1), "");
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".Cwpfe1.Fil.partial"));
+  EXPECT_TRUE(dir.hiddenFiles().empty());
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "Cwpfe1.Fil" / "inside"));
+}
+
+TEST(FamilyPuzzleStore, AReadOnlyPuzzleIsRefusedAndAReadOnlyLeftoverStopsNothing) {
+  testing_support::TempDataDir dir;
+  ASSERT_EQ(crossword::saveFamilyPuzzle(ringPuzzle(), "Kept", 1), "");
+  ::chmod((dir.path() / "Cwpfe1.Fil").c_str(), 0444);
+  // What a save killed part-way left under the name earlier versions used.
+  dir.writeBytes(".Cwpfe2.Fil.partial", "half a puzzle");
+  ::chmod((dir.path() / ".Cwpfe2.Fil.partial").c_str(), 0444);
+  const std::string before = dir.bytesOf("Cwpfe1.Fil");
+  testing_support::giveToOrdinaryUser(dir.path());
+
+  EXPECT_EQ(testing_support::asOrdinaryUser([] {
+              return crossword::saveFamilyPuzzle(ringPuzzle(), "Replaced", 1) + " / " +
+                     crossword::saveFamilyPuzzle(ringPuzzle(), "Second", 2);
+            }),
+            "Permission denied / ");
+  EXPECT_EQ(dir.bytesOf("Cwpfe1.Fil"), before);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.path() / "Cwpfe1.Fil").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  ASSERT_TRUE(crossword::readFamilyPuzzle(Level::One, 2).has_value());
+  EXPECT_EQ(crossword::readFamilyPuzzle(Level::One, 2)->name, "Second");
+}
+
+// The subject is one short line, but written in place a save cut short
+// leaves an empty file, which reads back as "Any".
+TEST(FamilyPuzzleStore, TheChosenSubjectIsReplacedWholeOrKept) {
+  testing_support::TempDataDir dir;
+  ASSERT_TRUE(crossword::writeFamilySubjectChosen(true));
+  {
+    testing_support::FileWritesFail diskFull;
+    EXPECT_FALSE(crossword::writeFamilySubjectChosen(false));
+  }
+  EXPECT_TRUE(crossword::readFamilySubjectChosen());
+  EXPECT_TRUE(dir.hiddenFiles().empty());
+  ASSERT_TRUE(crossword::writeFamilySubjectChosen(false));
+  EXPECT_FALSE(crossword::readFamilySubjectChosen());
 }
 
 TEST(FamilyPuzzleStore, SavingAgainReplacesThePuzzleWhole) {

@@ -15,6 +15,7 @@
 
 #include "CrosswordFixtures.h"
 #include "FakeServices.h"
+#include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
 #include "activities/crossword/CrosswordControlNames.h"
@@ -101,6 +102,19 @@ TEST_F(FamilySubjectTest, AFamilyPuzzleIsPlayedToTheEndAndTheSubjectIsRemembered
   window.reset();
   open();
   EXPECT_TRUE(child<QRadioButton>(names::kSubjectOption)->isChecked());
+}
+
+TEST_F(FamilySubjectTest, ASubjectThatCannotBeKeptIsReportedAndStillHoldsInTheWindow) {
+  {
+    testing_support::FileWritesFail diskFull;
+    click(names::kFamilyOption);
+  }
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Crossword Activity");
+  EXPECT_EQ(services.messages[0].text.rfind("The puzzle subject could not be written to the settings file.", 0), 0u)
+      << services.messages[0].text;
+  EXPECT_TRUE(child<QRadioButton>(names::kFamilyOption)->isChecked());
+  EXPECT_FALSE(crossword::readFamilySubjectChosen());
 }
 
 TEST_F(FamilySubjectTest, WithNoFamilyPuzzleForTheLevelAMessagePointsAtTheMaker) {

@@ -21,6 +21,7 @@
 
 #include "CrosswordFixtures.h"
 #include "FakeServices.h"
+#include "FileWritesFail.h"
 #include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
@@ -184,10 +185,12 @@ TEST_F(MakerWindowTest, AFullSetAndAFailedSaveAreReportedAndChangeNothing) {
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_NE(services.messages[0].text.find("already holds 20 puzzles"), std::string::npos);
 
-  // Number 7 free again, but its file cannot be written.
+  // Number 7 free again, but nothing can be written.
   std::filesystem::remove(dir.path() / "Cwpfh7.Fil");
-  std::filesystem::create_directories(dir.path() / ".Cwpfh7.Fil.partial" / "blocked");
-  click(names::kSave);
+  {
+    testing_support::FileWritesFail diskFull;
+    click(names::kSave);
+  }
   ASSERT_EQ(services.messages.size(), 2u);
   EXPECT_NE(services.messages[1].text.find("could not be saved"), std::string::npos);
   EXPECT_EQ(dir.bytesOf("Cwpfh1.Fil"), "taken");
