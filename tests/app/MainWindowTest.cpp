@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
+#include "app/DataFolder.h"
 #include "app/LaunchTable.h"
 #include "app/MainControlNames.h"
 #include "app/MainWindow.h"
@@ -544,6 +546,24 @@ TEST_F(MainWindowTest, MenuInstructionsShowTheFirstFieldOfTheHelpFile) {
   EXPECT_EQ(services.messages[0].text, "Line one\rLine two");
   // Shown as a text for reading, which the desktop scrolls when it is long.
   EXPECT_EQ(std::count(services.events.begin(), services.events.end(), "long-text:Menu Screen Instructions"), 1);
+}
+
+// Someone looking for a way to make Quillora bigger reads the shipped
+// instructions: the paragraph on Program Display names its Display Size.
+TEST_F(MainWindowTest, ShippedInstructionsExplainDisplaySizeWithProgramDisplay) {
+  std::filesystem::copy_file(std::filesystem::path(app::shippedContentFolder().toStdString()) / "HelpM.Fil",
+                             dir.path() / "HelpM.Fil");
+  auto w = start();
+  w->showMenuInstructions();
+  ASSERT_EQ(services.messages.size(), 1u);
+  const std::string& text = services.messages[0].text;
+  const std::size_t start = text.find("Program Display");
+  ASSERT_NE(start, std::string::npos) << text;
+  const std::size_t paragraphStart = text.rfind("\r\r", start);
+  const std::string paragraph = text.substr(paragraphStart, text.find("\r\r", start) - paragraphStart);
+  for (const char* words : {"Display Size", "bigger", "100 %, 125 %, 150 %, 175 % or 200 %"}) {
+    EXPECT_NE(paragraph.find(words), std::string::npos) << words << " missing from: " << paragraph;
+  }
 }
 
 TEST_F(MainWindowTest, MissingInstructionsFileSaysSoAndCarriesOn) {
