@@ -10,12 +10,21 @@
 
 namespace planner {
 
-// One day page entry on its way into a calendar file.
+// Whether the calendar has that day (no February 30, no month 13, no day 0).
+inline bool dateExists(const CalendarDate& date) {
+  static constexpr int kDaysInMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > kDaysInMonth[date.month]) return false;
+  if (date.month != 2 || date.day < 29) return true;
+  return (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+}
+
+// One day page entry on its way into a calendar file: the slot's texts as
+// the page shows them (SlotEvent.h says what event they make).
 struct ExportEvent {
   CalendarDate date;
-  int slot = 1;                   // 1 to 14: with the date, the event's stable id
-  std::optional<int> minutes;     // local start time; none: an all-day event
-  std::string summary;            // UTF-8
+  int slot = 1;          // 1 to 14: with the date, the event's stable id
+  std::string time;      // UTF-8
+  std::string activity;  // UTF-8, never empty
 };
 
 // When an event takes place, in the computer's local time.
@@ -38,11 +47,17 @@ struct FoundEvent {
   // Why it cannot be placed at all (cancelled, an unknown time zone, damaged
   // lines); empty when it can.
   std::string problem;
+  // The day page texts the planner's own export wrote beside the summary
+  // (leading blanks, a time that is not a clock time), when present.
+  std::optional<std::string> slotTime;
+  std::optional<std::string> slotActivity;
 };
 
 struct FoundCalendar {
   // Why the file cannot be read at all; empty when it can.
   std::string problem;
+  // The user stopped the reading: what was found is incomplete.
+  bool stopped = false;
   std::vector<FoundEvent> events;
 };
 

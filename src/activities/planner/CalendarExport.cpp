@@ -8,29 +8,25 @@
 #include <filesystem>
 
 #include "activities/planner/PlannerTexts.h"
-#include "activities/planner/PlannerTime.h"
 #include "activities/planner/YearImage.h"
+#include "core/PlainText.h"
 
 namespace planner {
 namespace {
 
 constexpr int kDaysInMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool realDate(int year, int month, int day) {
-  if (month != 2 || day < 29) return day <= kDaysInMonth[month];
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+// A text as the day page shows it: control characters (a damaged record's
+// NUL bytes) are blanks, and trailing blanks do not count.
+std::string shownText(const std::string& stored) { return withoutTrailingBlanks(core::blankedControls(stored)); }
 
 void addDay(const YearImage& image, const CalendarDate& date, std::vector<ExportEvent>& events) {
   const PlannerDay day = image.day(date.month, date.day);
   if (!day.written) return;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    const std::string& activity = day.activities[slot];
-    if (activity.empty()) continue;
-    const std::string& time = day.times[slot];
-    ExportEvent event{date, slot + 1, minutesFromTimeText(time), activity};
-    if (!event.minutes && !time.empty()) event.summary = time + " " + activity;
-    events.push_back(std::move(event));
+    std::string activity = shownText(day.activities[slot]);
+    if (activity.find_first_not_of(' ') == std::string::npos) continue;  // the page shows no entry
+    events.push_back({date, slot + 1, shownText(day.times[slot]), std::move(activity)});
   }
 }
 
@@ -46,7 +42,7 @@ std::vector<ExportEvent> eventsToExport(const CalendarDate& shown, ExportRange r
     const int firstDay = range == ExportRange::Day ? shown.day : 1;
     const int lastDay = range == ExportRange::Day ? shown.day : kDaysInMonth[month];
     for (int day = firstDay; day <= lastDay; ++day) {
-      if (realDate(shown.year, month, day)) addDay(*image, {shown.year, month, day}, events);
+      if (dateExists({shown.year, month, day})) addDay(*image, {shown.year, month, day}, events);
     }
   }
   return events;

@@ -1,8 +1,9 @@
 #pragma once
-// Exporting the planner to a calendar file: every slot with an activity in
-// the chosen range becomes an event. A time the planner can read gives a
+// Exporting the planner to a calendar file: every slot that shows an
+// activity in the chosen range becomes an event, its texts as the page shows
+// them (control characters as blanks). A time the planner can read gives a
 // one-hour event at that local time; an empty or unreadable time gives an
-// all-day event whose summary starts with the time text.
+// all-day event whose summary starts with the time text (SlotEvent.h).
 #include <string>
 #include <vector>
 

@@ -70,7 +70,17 @@ void importFromCalendarFile(core::Services& services, CalendarFileDesk& desk, in
   if (!path) return;
   const std::string name = fileNameOf(*path);
   services.setPointer(core::Pointer::Busy);
-  const FoundCalendar found = readCalendarFile(*path, shownYear, shownYear + 1);
+  FoundCalendar found;
+  std::optional<ImportPlan> planned;
+  const bool finished = desk.runLongWork("Reading " + name + "...", [&](WorkProgress& progress) {
+    found = readCalendarFile(*path, shownYear, shownYear + 1, &progress);
+    if (found.stopped || !found.problem.empty() || found.events.empty()) return;
+    planned.emplace(found, shownYear, &progress);
+  });
+  if (!finished || found.stopped || (planned && planned->stopped())) {
+    services.setPointer(core::Pointer::Normal);
+    return;  // stopped by the user: nothing was written
+  }
   if (!found.problem.empty()) {
     tell(services, MessageIcon::Exclamation, kImportTitle,
          "The file " + name + " cannot be imported: " + found.problem + ".\rNothing was added to the planner.");
@@ -82,7 +92,7 @@ void importFromCalendarFile(core::Services& services, CalendarFileDesk& desk, in
          "The file " + name + " holds no events.\rNothing was added to the planner.");
     return;
   }
-  ImportPlan plan(found, shownYear);
+  ImportPlan& plan = *planned;
   services.setPointer(core::Pointer::Normal);
   if (!desk.confirmImport(plan, name)) return;
   if (plan.added().empty()) return;

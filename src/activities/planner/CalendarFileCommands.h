@@ -3,6 +3,7 @@
 // File..." without their dialogs: the window supplies the file dialogs, the
 // range choice and the import preview through CalendarFileDesk; messages go
 // through core::Services.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,15 @@ class CalendarFileDesk {
   // The file dialogs; no value when cancelled.
   virtual std::optional<std::string> chooseFileToWrite(const std::string& suggestedName) = 0;
   virtual std::optional<std::string> chooseFileToRead() = 0;
+  // Runs work that may take long (reading a large file), showing `what` and
+  // its progress while the window stays painted, and lets the user stop it.
+  // False when the user stopped it; the work has ended either way. Here the
+  // work simply runs.
+  virtual bool runLongWork(const std::string& /*what*/, const std::function<void(WorkProgress&)>& work) {
+    WorkProgress progress;
+    work(progress);
+    return true;
+  }
   // Shows what the import will do; true when the user chose OK.
   virtual bool confirmImport(const ImportPlan& plan, const std::string& fileName) = 0;
   // A file was written or read: the next file dialog may start in its folder.
@@ -34,8 +44,9 @@ class CalendarFileDesk {
 // the outcome. `shown` is the calendar's date (day 0 while none is selected).
 void exportToCalendarFile(core::Services& services, CalendarFileDesk& desk, const CalendarDate& shown);
 
-// Chooses a file, reads it, shows the preview and, on OK, writes the new
-// entries and tells the user what was added. The import covers `shownYear`
+// Chooses a file, reads it and plans the days (as long work the user may
+// stop: then nothing more happens), shows the preview and, on OK, writes the
+// new entries and tells the user what was added. The import covers `shownYear`
 // and the next year.
 void importFromCalendarFile(core::Services& services, CalendarFileDesk& desk, int shownYear);
 

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "activities/planner/CalendarFileBytes.h"
 #include "activities/planner/EntryText.h"
 #include "activities/planner/IcalFormat.h"
 #include "activities/planner/PlannerTexts.h"
 #include "activities/planner/PlannerTime.h"
+#include "activities/planner/SlotEvent.h"
+#include "core/CodePage1252.h"
+#include "core/PlainText.h"
 
 namespace planner {
 namespace {
@@ -49,6 +54,11 @@ std::string upper(std::string text) {
 
 std::string whenText(const Occurrence& when) {
   std::string text = dateCaption(when.date);
+  if (!dateExists(when.date)) {  // as the file wrote it: "2026-02-30"
+    char numeric[32];
+    std::snprintf(numeric, sizeof numeric, "%04d-%02d-%02d", when.date.year, when.date.month, when.date.day);
+    text = numeric;
+  }
   if (when.minutes) text += ", " + timeTextFromMinutes(*when.minutes);
   return text;
 }
@@ -59,6 +69,45 @@ std::string yearsText(int firstYear) {
 
 bool occupied(const PlannerDay& day, int slot) { return !day.times[slot].empty() || !day.activities[slot].empty(); }
 
+// The texts of a day as its page shows them: a damaged record's control
+// characters are blanks, so a slot of NUL bytes is a free slot.
+PlannerDay shownDay(PlannerDay day) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    day.times[slot] = withoutTrailingBlanks(core::blankedControls(day.times[slot]));
+    day.activities[slot] = withoutTrailingBlanks(core::blankedControls(day.activities[slot]));
+  }
+  return day;
+}
+
+// A text the day page could hold as it is: printable characters of the
+// year file's code page, no longer than its field.
+bool fitsField(const std::string& text, std::size_t fieldBytes) {
+  const std::string stored = core::toCodePage1252(text);
+  return stored.size() <= fieldBytes && core::fromCodePage1252(stored) == text &&
+         core::blankedControls(text) == text;
+}
+
+struct EntryTexts {
+  std::string time;
+  std::string activity;
+};
+
+// The time and activity an occurrence of the event is entered with.
+EntryTexts entryTexts(const FoundEvent& event, const Occurrence& when) {
+  if (event.slotTime && event.slotActivity && !event.slotActivity->empty() &&
+      fitsField(*event.slotTime, kTimeFieldBytes) && fitsField(*event.slotActivity, kActivityFieldBytes)) {
+    // The planner's own export: the slot's exact texts, unless another
+    // program has since moved the event or changed its summary.
+    const SlotEvent exported = slotAsEvent(*event.slotTime, *event.slotActivity);
+    if (slotComesBackAs(when.date, exported) == when && comparable(exported.summary) == comparable(event.summary)) {
+      return {*event.slotTime, *event.slotActivity};
+    }
+  }
+  std::string activity = cutAtWord(foldForYearFile(event.summary), kActivityEntryLimit);
+  if (activity.empty()) activity = kNoTitle;
+  return {when.minutes ? timeTextFromMinutes(*when.minutes) : std::string(), activity};
+}
+
 bool sameTime(const std::string& a, const std::string& b) {
   if (a == b) return true;
   const std::optional<int> ma = minutesFromTimeText(a);
@@ -66,7 +115,18 @@ bool sameTime(const std::string& a, const std::string& b) {
   return ma && mb && *ma == *mb;
 }
 
-// The slot a new entry takes, moving entries to make room; -1 when the day is full.
+// Whether the slot already holds the entry: the same texts, or texts that
+// the export writes as this very event.
+bool alreadyThere(const PlannerDay& day, int slot, const EntryTexts& entry, const FoundEvent& event,
+                  const Occurrence& when) {
+  if (day.activities[slot] == entry.activity && sameTime(day.times[slot], entry.time)) return true;
+  if (day.activities[slot].empty()) return false;
+  const SlotEvent exported = slotAsEvent(day.times[slot], day.activities[slot]);
+  return slotComesBackAs(when.date, exported) == when && comparable(exported.summary) == comparable(event.summary);
+}
+
+// The slot a new entry takes, moving entries to make room; -1 when the day
+// is full. An entry without a clock time goes before the day's timed ones.
 int makeRoom(PlannerDay& day, std::optional<int> minutes) {
   int lastOccupied = -1;
   int firstLater = -1;
@@ -74,7 +134,7 @@ int makeRoom(PlannerDay& day, std::optional<int> minutes) {
     if (!occupied(day, slot)) continue;
     lastOccupied = slot;
     const std::optional<int> existing = minutesFromTimeText(day.times[slot]);
-    if (minutes && firstLater < 0 && existing && *existing > *minutes) firstLater = slot;
+    if (firstLater < 0 && existing && (!minutes || *existing > *minutes)) firstLater = slot;
   }
   const int before = firstLater >= 0 ? firstLater : lastOccupied + 1;
   // Right after the last entry that comes before it.
@@ -107,7 +167,7 @@ int makeRoom(PlannerDay& day, std::optional<int> minutes) {
 
 }  // namespace
 
-FoundCalendar readCalendarFile(const std::string& path, int firstYear, int lastYear) {
+FoundCalendar readCalendarFile(const std::string& path, int firstYear, int lastYear, WorkProgress* progress) {
   FoundCalendar result;
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
@@ -136,24 +196,26 @@ FoundCalendar readCalendarFile(const std::string& path, int firstYear, int lastY
     result.problem = "it cannot be read";
     return result;
   }
-  const std::string text = contents.str();
+  const CalendarFileText decoded = calendarFileText(contents.str());
+  const std::string& text = decoded.utf8;
   if (firstLine(text).empty()) {
     result.problem = "the file is empty";
     return result;
   }
   if (text.find('\0') != std::string::npos || upper(firstLine(text)) != "BEGIN:VCALENDAR") {
-    result.problem = "it is not a calendar file (an iCalendar file begins with BEGIN:VCALENDAR)";
+    result.problem = "it is not a calendar file (an iCalendar file begins with BEGIN:VCALENDAR";
+    result.problem += decoded.encoding == "UTF-8" ? ")" : "; read as " + decoded.encoding + ", this one does not)";
     return result;
   }
   if (upper(lastLine(text)) != "END:VCALENDAR") {
     result.problem = "the file is cut short: it ends before the calendar's last line (END:VCALENDAR)";
     return result;
   }
-  result = readIcalText(text, firstYear, lastYear);
+  result = readIcalText(text, firstYear, lastYear, progress, kReadingShare);
   return result;
 }
 
-ImportPlan::ImportPlan(const FoundCalendar& found, int shownYear) : firstYear_(shownYear) {
+ImportPlan::ImportPlan(const FoundCalendar& found, int shownYear, WorkProgress* progress) : firstYear_(shownYear) {
   eventsFound_ = static_cast<int>(found.events.size());
   // Every date of every event, by date; events of one day keep the file's order.
   struct Dated {
@@ -184,7 +246,16 @@ ImportPlan::ImportPlan(const FoundCalendar& found, int shownYear) : firstYear_(s
     const CalendarDate& y = b.when.date;
     return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day);
   });
-  for (const Dated& entry : dated) place(*entry.event, entry.when);
+  for (std::size_t i = 0; i < dated.size(); ++i) {
+    if (stopRequested(progress)) {
+      stopped_ = true;
+      return;
+    }
+    place(*dated[i].event, dated[i].when);
+    reachStep(progress, kReadingShare, WorkProgress::kWhole, static_cast<long long>(i + 1),
+              static_cast<long long>(dated.size()));
+  }
+  reachStep(progress, kReadingShare, WorkProgress::kWhole, 1, 1);
 }
 
 YearImage* ImportPlan::yearOf(int year) {
@@ -198,34 +269,36 @@ YearImage* ImportPlan::yearOf(int year) {
 }
 
 void ImportPlan::place(const FoundEvent& event, const Occurrence& when) {
-  std::string activity = cutAtWord(foldForYearFile(event.summary), kActivityEntryLimit);
-  if (activity.empty()) activity = kNoTitle;
-  const std::string time = when.minutes ? timeTextFromMinutes(*when.minutes) : std::string();
+  const EntryTexts entry = entryTexts(event, when);
   const std::string summary = event.summary.empty() ? kNoTitle : event.summary;
   auto skip = [&](const std::string& reason) { skipped_.push_back({summary, whenText(when), reason}); };
 
+  if (!dateExists(when.date)) {
+    skip("no such date");
+    return;
+  }
   YearImage* year = yearOf(when.date.year);
   if (year == nullptr) {
     skip("the planner's file for " + std::to_string(when.date.year) + " cannot be read (" +
          yearProblems_[when.date.year] + ")");
     return;
   }
-  PlannerDay day = year->day(when.date.month, when.date.day);
+  PlannerDay day = shownDay(year->day(when.date.month, when.date.day));
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (day.activities[slot] == activity && sameTime(day.times[slot], time)) {
+    if (alreadyThere(day, slot, entry, event, when)) {
       skip("already in the planner");
       return;
     }
   }
-  const int slot = makeRoom(day, when.minutes);
+  const int slot = makeRoom(day, minutesFromTimeText(entry.time));
   if (slot < 0) {
     skip("day already full");
     return;
   }
-  day.times[slot] = time;
-  day.activities[slot] = activity;
+  day.times[slot] = entry.time;
+  day.activities[slot] = entry.activity;
   year->setDay(when.date.month, when.date.day, day.times, day.activities);
-  added_.push_back({when.date, time, activity, !event.repeats.empty()});
+  added_.push_back({when.date, entry.time, entry.activity, !event.repeats.empty()});
   std::vector<CalendarDate>& days = changedDays_[when.date.year];
   if (days.empty() || days.back() != when.date) days.push_back(when.date);
 }
@@ -300,6 +373,9 @@ std::string importSummary(const ImportPlan& plan, const ImportPlan::Outcome& out
     const int added = outcome.entriesWritten;
     text = added == 0 ? std::string("Nothing was added to the planner.")
                       : "Added " + entriesText(added) + " on " + daysText(outcome.daysWritten) + ".";
+  } else if (outcome.entriesWritten == 0) {
+    text = "The import could not be written: " + outcome.problem +
+           ".\rNothing was changed in the planner. Make sure the data folder can be written to, then import again.";
   } else {
     text = "The import stopped part-way: " + outcome.problem + ".\r";
     text += "Written: " + entriesText(outcome.entriesWritten) + " on " + daysText(outcome.daysWritten) +

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "activities/planner/CalendarEvents.h"
+#include "activities/planner/WorkProgress.h"
 #include "activities/planner/YearImage.h"
 
 namespace planner {
@@ -23,10 +24,16 @@ namespace planner {
 // Larger files are refused before they are read.
 inline constexpr std::uintmax_t kLargestCalendarFile = 16u * 1024 * 1024;
 
+// Of a whole import's progress (WorkProgress::kWhole), the share reached
+// once the file is read; planning the days takes the rest.
+inline constexpr int kReadingShare = 900;
+
 // The events of a calendar file, occurrences kept for the two years. A file
 // that cannot be read (missing, empty, too large, not a calendar, cut short,
-// broken) gives a problem that names why.
-FoundCalendar readCalendarFile(const std::string& path, int firstYear, int lastYear);
+// broken) gives a problem that names why. UTF-16 and UTF-32 files are read
+// too. Progress goes up to kReadingShare; a stop ends the reading early.
+FoundCalendar readCalendarFile(const std::string& path, int firstYear, int lastYear,
+                               WorkProgress* progress = nullptr);
 
 struct PlannedEntry {
   CalendarDate date;
@@ -54,10 +61,20 @@ struct MonthCount {
   int entries = 0;
 };
 
-// What an import will do, worked out on the year files in memory.
+// What an import will do, worked out on the year files in memory. An entry
+// takes the day page texts the planner's own export wrote (X-QUILLORA-TIME,
+// X-QUILLORA-ACTIVITY) while they agree with the event's date, time and
+// summary. An entry counts as already there when a slot holds the same
+// texts, or a slot that, exported, gives the same time and summary (so an
+// export that went through another calendar program adds nothing back).
+// All-day entries come before the timed ones of their day.
 class ImportPlan {
  public:
-  ImportPlan(const FoundCalendar& found, int shownYear);
+  // Progress goes from kReadingShare to the whole; a stop leaves the plan
+  // unfinished (stopped()), and it must not be written.
+  ImportPlan(const FoundCalendar& found, int shownYear, WorkProgress* progress = nullptr);
+
+  bool stopped() const { return stopped_; }
 
   int firstYear() const { return firstYear_; }
   int lastYear() const { return firstYear_ + 1; }
@@ -84,6 +101,7 @@ class ImportPlan {
   YearImage* yearOf(int year);
 
   int firstYear_;
+  bool stopped_ = false;
   int eventsFound_ = 0;
   std::vector<PlannedEntry> added_;
   std::vector<RepeatingEvent> repeating_;

@@ -5,20 +5,31 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "activities/planner/PlannerTexts.h"
+#include "activities/planner/RepeatStart.h"
+#include "activities/planner/SlotEvent.h"
 
 namespace planner {
 namespace {
 
-// A repeating event never takes more steps than this, so a rule that
-// repeats every day for centuries cannot hold the program up.
-constexpr int kMostRepeatSteps = 100000;
+// All the repeating events of one file together never take more steps than
+// this, so rules that repeat every day for centuries, or thousands of
+// repeating events, cannot hold the import up for long.
+constexpr long long kMostRepeatSteps = 400000;
+// The planner's own properties: a slot's texts exactly as the page holds
+// them, in double quotes so that leading blanks survive.
+constexpr const char* kSlotTimeProperty = "X-QUILLORA-TIME";
+constexpr const char* kSlotActivityProperty = "X-QUILLORA-ACTIVITY";
+// Parsing the text is this share of reading it; working out the events the rest.
+constexpr int kParsingShare = 60;
 // An all-day event is entered on each day it covers, up to this many.
 constexpr int kMostDaysOfOneEvent = 62;
 
@@ -112,10 +123,42 @@ int daysCovered(icalcomponent* event, const icaltimetype& start) {
   return static_cast<int>(std::clamp<long long>(days, 1, kMostDaysOfOneEvent));
 }
 
+bool hasByParts(const icalrecurrencetype& rule) {
+  for (const short* part : {rule.by_second, rule.by_minute, rule.by_hour, rule.by_day, rule.by_month_day,
+                            rule.by_year_day, rule.by_week_no, rule.by_month, rule.by_set_pos}) {
+    if (part[0] != ICAL_RECURRENCE_ARRAY_MAX) return true;
+  }
+  return false;
+}
+
+std::optional<RepeatUnit> unitOf(icalrecurrencetype_frequency frequency) {
+  switch (frequency) {
+    case ICAL_DAILY_RECURRENCE: return RepeatUnit::Day;
+    case ICAL_WEEKLY_RECURRENCE: return RepeatUnit::Week;
+    case ICAL_MONTHLY_RECURRENCE: return RepeatUnit::Month;
+    case ICAL_YEARLY_RECURRENCE: return RepeatUnit::Year;
+    default: return std::nullopt;
+  }
+}
+
+// A quoted slot text of the planner's own properties, without its quotes.
+std::optional<std::string> slotText(icalcomponent* event, const char* name) {
+  for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_X_PROPERTY); p != nullptr;
+       p = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
+    const char* propertyName = icalproperty_get_x_name(p);
+    const char* value = icalproperty_get_x(p);
+    if (propertyName == nullptr || value == nullptr || std::string(propertyName) != name) continue;
+    std::string text = value;
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+  }
+  return std::nullopt;
+}
+
 class EventReader {
  public:
-  EventReader(icalcomponent* calendar, int firstYear, int lastYear)
-      : calendar_(calendar), firstYear_(firstYear), lastYear_(lastYear) {}
+  EventReader(icalcomponent* calendar, int firstYear, int lastYear, long long& stepsLeft)
+      : calendar_(calendar), firstYear_(firstYear), lastYear_(lastYear), stepsLeft_(stepsLeft) {}
 
   // The dates that other events of the file replace (RECURRENCE-ID).
   void noteReplacement(icalcomponent* event) {
@@ -141,8 +184,17 @@ class EventReader {
       found.problem = "it has no start date";
       return found;
     }
+    if (!dateExists({start.year, start.month, start.day})) {
+      // Kept as written, so that the preview can show which date it was.
+      found.start = Occurrence{{start.year, start.month, start.day},
+                               start.is_date ? std::nullopt : std::optional<int>(start.hour * 60 + start.minute)};
+      found.problem = "no such date";
+      return found;
+    }
     const Occurrence first = localOccurrence(start);
     found.start = first;  // for a zone it does not know, the time as written
+    found.slotTime = slotText(event, kSlotTimeProperty);
+    found.slotActivity = slotText(event, kSlotActivityProperty);
     if (const char* tzid = tzidOf(startProperty); tzid != nullptr && !start.is_date && start.zone == nullptr) {
       found.problem = std::string("unknown time zone \"") + tzid + "\"";
       return found;
@@ -177,6 +229,7 @@ class EventReader {
   bool inYears(const Occurrence& when) const { return when.date.year >= firstYear_ && when.date.year <= lastYear_; }
 
   void addDays(FoundEvent& found, const Occurrence& first, int days) {
+    if (!dateExists(first.date)) return;  // an extra date (RDATE) no calendar has
     if (days <= 1) {
       if (inYears(first)) found.occurrences.push_back(first);
       return;
@@ -187,6 +240,7 @@ class EventReader {
     day.day = first.date.day;
     for (int i = 0; i < days; ++i) {
       const Occurrence when{{day.year, day.month, day.day}, std::nullopt};
+      if (!dateExists(when.date)) break;
       if (inYears(when)) found.occurrences.push_back(when);
       icaltime_adjust(&day, 1, 0, 0, 0);
     }
@@ -216,19 +270,29 @@ class EventReader {
       addDays(found, when, days);
     };
 
-    std::unique_ptr<icalrecur_iterator, IteratorFree> iterator(icalrecur_iterator_new(rule, start));
-    if (iterator == nullptr) {
-      found.problem = "its repeat rule cannot be read";
-      return;
-    }
-    for (int step = 0; step < kMostRepeatSteps; ++step) {
-      icaltimetype next = icalrecur_iterator_next(iterator.get());
-      if (icaltime_is_null_time(next)) break;
-      next.zone = start.zone;
-      next.is_date = start.is_date;
-      const Occurrence when = localOccurrence(next);
-      if (when.date.year > lastYear_) break;
-      take(when);
+    icalrecurrencetype workingRule = rule;
+    icaltimetype from = start;
+    if (moveTowardsYears(workingRule, from)) {
+      std::unique_ptr<icalrecur_iterator, IteratorFree> iterator(icalrecur_iterator_new(workingRule, from));
+      if (iterator == nullptr) {
+        found.problem = "its repeat rule cannot be read";
+        return;
+      }
+      while (true) {
+        if (stepsLeft_ <= 0) {
+          found.occurrences.clear();
+          found.problem = "the file's repeating events take too long to work out";
+          return;
+        }
+        --stepsLeft_;
+        icaltimetype next = icalrecur_iterator_next(iterator.get());
+        if (icaltime_is_null_time(next)) break;
+        next.zone = start.zone;
+        next.is_date = start.is_date;
+        const Occurrence when = localOccurrence(next);
+        if (when.date.year > lastYear_) break;
+        take(when);
+      }
     }
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p != nullptr;
          p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
@@ -242,9 +306,36 @@ class EventReader {
               [](const Occurrence& a, const Occurrence& b) { return occurrenceKey(a) < occurrenceKey(b); });
   }
 
+  // Moves the rule's start on by whole intervals to just before the years
+  // read (a few days before, so that no time zone brings a date of the
+  // moved start into them), and its COUNT down by the dates passed over
+  // when each interval holds exactly one date. False when no date of the
+  // rule is left.
+  bool moveTowardsYears(icalrecurrencetype& rule, icaltimetype& start) const {
+    const std::optional<RepeatUnit> unit = unitOf(rule.freq);
+    if (!unit) return true;
+    const bool counted = rule.count > 0;
+    if (counted && (hasByParts(rule) || ((*unit == RepeatUnit::Month || *unit == RepeatUnit::Year) && start.day > 28))) {
+      return true;  // which dates count cannot be told without stepping through them
+    }
+    const CalendarDate limit = dateOfDay(daysSinceEpoch({firstYear_, 1, 1}) - 3);
+    const std::optional<MovedStart> moved =
+        moveRepeatStart({start.year, start.month, start.day}, *unit, rule.interval, limit);
+    if (!moved) return true;
+    if (counted) {
+      if (moved->intervals >= rule.count) return false;
+      rule.count -= static_cast<int>(moved->intervals);
+    }
+    start.year = moved->date.year;
+    start.month = moved->date.month;
+    start.day = moved->date.day;
+    return true;
+  }
+
   icalcomponent* calendar_;
   int firstYear_;
   int lastYear_;
+  long long& stepsLeft_;
   std::map<std::string, std::set<std::pair<int, int>>> replaced_;
 };
 
@@ -270,23 +361,77 @@ std::vector<icalcomponent*> eventsIn(icalcomponent* calendar) {
   return events;
 }
 
+// Hands the parser one line of the text at a time, as far as a stop allows,
+// and reports how far it has come.
+struct LineFeed {
+  std::string_view text;
+  std::size_t at = 0;
+  WorkProgress* progress = nullptr;
+  int reachedAtEnd = 0;
+  bool stopped = false;
+
+  static char* next(char* out, std::size_t size, void* data) {
+    auto& feed = *static_cast<LineFeed*>(data);
+    if (feed.at >= feed.text.size() || size < 2) return nullptr;
+    if (stopRequested(feed.progress)) {
+      feed.stopped = true;
+      return nullptr;
+    }
+    const std::size_t lineEnd = feed.text.find('\n', feed.at);
+    std::size_t length = (lineEnd == std::string_view::npos ? feed.text.size() : lineEnd + 1) - feed.at;
+    length = std::min(length, size - 1);
+    std::memcpy(out, feed.text.data() + feed.at, length);
+    out[length] = '\0';
+    feed.at += length;
+    reachStep(feed.progress, 0, feed.reachedAtEnd, static_cast<long long>(feed.at),
+              static_cast<long long>(feed.text.size()));
+    return out;
+  }
+};
+
 }  // namespace
 
-FoundCalendar readIcalText(const std::string& text, int firstYear, int lastYear) {
+FoundCalendar readIcalText(const std::string& text, int firstYear, int lastYear, WorkProgress* progress,
+                           int reachedAtEnd) {
   quietLibrary();
   FoundCalendar result;
-  Component root(icalparser_parse_string(text.c_str()));
+  const int parsed = reachedAtEnd * kParsingShare / 100;
+  // The text up to a NUL byte, as the library reads C strings.
+  LineFeed feed{std::string_view(text.c_str()), 0, progress, parsed};
+  icalparser* parser = icalparser_new();
+  icalparser_set_gen_data(parser, &feed);
+  Component root(icalparser_parse(parser, &LineFeed::next));
+  icalparser_free(parser);
+  if (feed.stopped) {
+    result.stopped = true;
+    return result;
+  }
   const std::vector<icalcomponent*> calendars = root ? calendarsIn(root.get()) : std::vector<icalcomponent*>{};
   if (calendars.empty()) {
     result.problem = "its parts do not open and close in order (BEGIN and END lines), so it cannot be read";
     return result;
   }
+  std::vector<std::pair<icalcomponent*, std::vector<icalcomponent*>>> all;
+  long long total = 0;
   for (icalcomponent* calendar : calendars) {
-    EventReader reader(calendar, firstYear, lastYear);
-    const std::vector<icalcomponent*> events = eventsIn(calendar);
-    for (icalcomponent* event : events) reader.noteReplacement(event);
-    for (icalcomponent* event : events) result.events.push_back(reader.read(event));
+    all.emplace_back(calendar, eventsIn(calendar));
+    total += static_cast<long long>(all.back().second.size());
   }
+  long long stepsLeft = kMostRepeatSteps;
+  long long done = 0;
+  for (const auto& [calendar, events] : all) {
+    EventReader reader(calendar, firstYear, lastYear, stepsLeft);
+    for (icalcomponent* event : events) reader.noteReplacement(event);
+    for (icalcomponent* event : events) {
+      if (stopRequested(progress)) {
+        result.stopped = true;
+        return result;
+      }
+      result.events.push_back(reader.read(event));
+      reachStep(progress, parsed, reachedAtEnd, ++done, total);
+    }
+  }
+  reachStep(progress, parsed, reachedAtEnd, 1, 1);
   return result;
 }
 
@@ -304,20 +449,19 @@ std::string writeIcalText(const std::vector<ExportEvent>& events, long long stam
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Quillora//The Daily Planner//EN"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
   const icaltimetype stamp = icaltime_from_timet_with_zone(static_cast<std::time_t>(stampUtc), 0, utc);
+  auto addSlotText = [](icalcomponent* event, const char* name, const std::string& text) {
+    icalproperty* property = icalproperty_new_x(("\"" + text + "\"").c_str());
+    icalproperty_set_x_name(property, name);
+    icalcomponent_add_property(event, property);
+  };
 
   for (const ExportEvent& entry : events) {
+    const SlotEvent slot = slotAsEvent(entry.time, entry.activity);
     icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     icalcomponent_add_property(event, icalproperty_new_uid(eventId(entry.date, entry.slot).c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-    if (entry.minutes) {
-      std::tm local{};
-      local.tm_year = entry.date.year - 1900;
-      local.tm_mon = entry.date.month - 1;
-      local.tm_mday = entry.date.day;
-      local.tm_hour = *entry.minutes / 60;
-      local.tm_min = *entry.minutes % 60;
-      local.tm_isdst = -1;
-      const std::time_t begins = std::mktime(&local);
+    if (slot.minutes) {
+      const std::time_t begins = slotMoment(entry.date, *slot.minutes);
       icalcomponent_add_property(event, icalproperty_new_dtstart(icaltime_from_timet_with_zone(begins, 0, utc)));
       icalcomponent_add_property(event,
                                  icalproperty_new_dtend(icaltime_from_timet_with_zone(begins + 3600, 0, utc)));
@@ -331,7 +475,9 @@ std::string writeIcalText(const std::vector<ExportEvent>& events, long long stam
       icalcomponent_add_property(event, icalproperty_new_dtstart(day));
       icalcomponent_add_property(event, icalproperty_new_dtend(next));
     }
-    icalcomponent_add_property(event, icalproperty_new_summary(entry.summary.c_str()));
+    icalcomponent_add_property(event, icalproperty_new_summary(slot.summary.c_str()));
+    addSlotText(event, kSlotTimeProperty, entry.time);
+    addSlotText(event, kSlotActivityProperty, entry.activity);
     icalcomponent_add_component(calendar.get(), event);
   }
   char* written = icalcomponent_as_ical_string_r(calendar.get());

@@ -1,10 +1,13 @@
 // Calendar files: reading the time texts of the day page, folding and
 // cutting imported texts, the year file written in one piece, import
-// fixtures as calendar programs write them, bad files, the import's
-// placement and its failed writes, and export with a round trip.
+// fixtures as calendar programs write them, bad files and other encodings,
+// repeat rules that began long ago, the import's placement, progress and
+// failed writes, and export with round trips.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -66,6 +69,9 @@ std::string event(const std::string& uid, const std::string& start, const std::s
   for (const std::string& line : more) text += "\r\n" + line;
   return text + "\r\nEND:VEVENT";
 }
+
+// A calendar file kept with the tests.
+std::string fixture(const std::string& name) { return std::string(PLANNER_FIXTURES) + "/" + name; }
 
 SlotTexts slots(std::initializer_list<std::string> texts) {
   SlotTexts result{};
@@ -256,11 +262,12 @@ TEST_F(CalendarFileTest, placesEntriesInTimeOrderWithTheDaysOwnAndSkipsWhatIsAlr
   ImportPlan first = plan(text);
   EXPECT_EQ(reasons(first), (std::vector<std::string>{"Work: already in the planner"}));
   ASSERT_TRUE(first.write().complete);
-  EXPECT_EQ(storedDay({2026, 5, 4}), (std::vector<Entry>{{"8:00 AM", "Run"},
+  // The all-day entry comes first, before the timed ones, wherever the file put it.
+  EXPECT_EQ(storedDay({2026, 5, 4}), (std::vector<Entry>{{"", "Holiday"},
+                                                          {"8:00 AM", "Run"},
                                                           {"9:00 AM", "Work"},
                                                           {"11:00 AM", "Dentist"},
-                                                          {"2:00 PM", "Gym"},
-                                                          {"", "Holiday"}}));
+                                                          {"2:00 PM", "Gym"}}));
   // A free slot between the entries around it is used; nothing moves.
   const auto may5 = planner::readDay({2026, 5, 5});
   EXPECT_EQ(may5->times[1], "10:00 AM");
@@ -308,6 +315,7 @@ TEST_F(CalendarFileTest, aFileThatCannotBeReadIsNamedAndNothingIsWritten) {
       {"\x89PNG\r\n\x1a\n" + std::string(10, '\0'), "it is not a calendar file"},
       {good.substr(0, good.size() / 2), "the file is cut short"},
       {"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20260310T090000Z\r\nEND:VCALENDAR\r\n", "its parts do not open and close"},
+      {std::string("\xFF\xFEH\0i\0!\0\r\0\n\0", 12), "read as UTF-16LE, this one does not"},
   };
   for (const auto& [text, problem] : cases) {
     const planner::FoundCalendar found = planner::readCalendarFile(file(text), 2026, 2027);
@@ -405,6 +413,20 @@ TEST_F(CalendarFileTest, aWriteThatFailsPartWayNamesTheDaysWrittenAndLeavesTheRe
   EXPECT_NE(summary.find("Written: 1 entry on 1 day (January 5, 2026)"), std::string::npos) << summary;
   EXPECT_NE(summary.find("Not written: 1 day (December 20, 2027); those days are as they were"), std::string::npos)
       << summary;
+
+  // When not even the first year file could be written, nothing was changed, and that is what it says.
+  ImportPlan late = plan(calendar({event("3", "DTSTART:20271221T090000", "Later still")}));
+  {
+    FileSizeLimit limit(100 * planner::kRecordLength);
+    outcome = late.write();
+  }
+  EXPECT_FALSE(outcome.complete);
+  EXPECT_EQ(outcome.entriesWritten, 0);
+  EXPECT_EQ(planner::importSummary(late, outcome),
+            "The import could not be written: " + outcome.problem +
+                ".\rNothing was changed in the planner. Make sure the data folder can be written to, then import "
+                "again.");
+  EXPECT_EQ(dir.bytesOf(" 2027.Cal"), before2027);
 }
 
 // ---- export ----
@@ -454,7 +476,8 @@ TEST_F(CalendarFileTest, exportWritesTimedAllDayAndStableEvents) {
 
 TEST_F(CalendarFileTest, aYearExportedAndImportedIntoAnEmptyFolderGivesTheSameDayPages) {
   // Hand-made entries on every third day of 2026: times as people type
-  // them, in time order, some all day, one day full.
+  // them, in time order, some all day, one day full. They come back with
+  // their texts exactly as typed.
   const std::vector<std::pair<std::string, std::string>> pool = {
       {"8", "Run"},          {"", "Pack lunches"},      {"9:30", "Dentist, Dr. Müller"}, {"noon", "Lunch; Ann"},
       {"1:15 PM", "Piano"},  {"14:05", "Call school"},  {"5 pm", "Café with Zoë"},      {"", "Birthday card"},
@@ -482,9 +505,10 @@ TEST_F(CalendarFileTest, aYearExportedAndImportedIntoAnEmptyFolderGivesTheSameDa
         times[slot] = pool[static_cast<std::size_t>(slot)].first;
         activities[slot] = pool[static_cast<std::size_t>(slot)].second;
       }
-      const auto minutes = planner::minutesFromTimeText(times[slot]);
-      imported.push_back({minutes ? planner::timeTextFromMinutes(*minutes) : "", activities[slot]});
+      imported.push_back({times[slot], activities[slot]});
     }
+    // The page comes back with the same texts; entries without a time come first.
+    std::stable_partition(imported.begin(), imported.end(), [](const Entry& e) { return e.time.empty(); });
     const CalendarDate when{date.tm_year + 1900, date.tm_mon + 1, date.tm_mday};
     ASSERT_TRUE(planner::writeDay(when, times, activities));
     expected[{when.year, when.month, when.day}] = imported;
@@ -503,6 +527,236 @@ TEST_F(CalendarFileTest, aYearExportedAndImportedIntoAnEmptyFolderGivesTheSameDa
     const auto& [year, month, day] = date;
     EXPECT_EQ(storedDay({year, month, day}), want) << month << "/" << day;
   }
+}
+
+// ---- round trips of the planner's own export ----
+
+TEST_F(CalendarFileTest, aMonthOfEveryKindOfEntryExportedAndImportedAgainAddsNothing) {
+  LocalZone newYork{"EST5EDT,M3.2.0,M11.1.0"};
+  const std::vector<std::tuple<CalendarDate, SlotTexts, SlotTexts>> month = {
+      {{2027, 3, 3}, slots({"TBA"}), slots({"Book fair"})},
+      {{2027, 3, 5}, slots({"All day"}), slots({"Field trip"})},
+      {{2027, 3, 9}, slots({"evening"}), slots({"Choir concert"})},
+      {{2027, 3, 11}, slots({"9:00 AM"}), slots({"  Parent meeting"})},
+      {{2027, 3, 14}, slots({"2:30 AM"}), slots({"Night feed"})},  // summer time begins at 2:00 AM
+      {{2027, 3, 20}, slots({"10:30", ""}), slots({"Dentist", "Pack lunches"})},
+  };
+  for (const auto& [date, times, activities] : month) ASSERT_TRUE(planner::writeDay(date, times, activities));
+  const std::string exported =
+      planner::writeIcalText(planner::eventsToExport({2027, 3, 1}, planner::ExportRange::Month, nullptr), 0);
+
+  // Read back by the same planner, and after another calendar program
+  // dropped the planner's own properties and rewrote the times its way.
+  std::ifstream other(fixture("planner-march-2027-through-another-program.ics"), std::ios::binary);
+  const std::string throughOther{std::istreambuf_iterator<char>(other), {}};
+  for (const std::string& text : {exported, throughOther}) {
+    const ImportPlan again = plan(text, 2027);
+    EXPECT_TRUE(again.added().empty()) << again.added().front().time << " " << again.added().front().activity;
+    EXPECT_EQ(reasons(again).size(), 7u);
+    for (const auto& skipped : again.skipped()) EXPECT_EQ(skipped.reason, "already in the planner") << skipped.summary;
+  }
+
+  // Into an empty planner the export gives back the page's own texts.
+  TempDataDir empty;
+  ImportPlan fresh = plan(exported, 2027);
+  ASSERT_TRUE(fresh.write().complete);
+  for (const auto& [date, times, activities] : month) {
+    std::vector<Entry> want;
+    for (int slot = 0; slot < 2; ++slot) {
+      if (!activities[slot].empty()) want.push_back({times[slot], activities[slot]});
+    }
+    std::stable_partition(want.begin(), want.end(), [](const Entry& e) { return !planner::minutesFromTimeText(e.time); });
+    EXPECT_EQ(storedDay(date), want) << date.day;
+  }
+
+  // An event moved in another calendar program keeps its new time, not the page's old text.
+  std::string moved = exported;
+  const std::size_t at = moved.find("DTSTART:20270320T143000Z");
+  ASSERT_NE(at, std::string::npos) << exported;
+  moved.replace(at, 24, "DTSTART:20270320T163000Z");
+  const ImportPlan afterMove = plan(moved, 2027);
+  ASSERT_EQ(afterMove.added().size(), 1u);
+  EXPECT_EQ(afterMove.added()[0].time, "12:30 PM");
+  EXPECT_EQ(afterMove.added()[0].activity, "Dentist");
+}
+
+TEST_F(CalendarFileTest, exportWritesWhatThePageShowsAndNothingElse) {
+  auto image = planner::YearImage::load(2026);
+  ASSERT_TRUE(image);
+  image->setDay(6, 1, slots({"9:00 AM", "", "10:00 AM", std::string(3, '\0')}),
+                slots({"Dentist", std::string(20, '\0'), "Tea\x01\x02time", "   "}));
+  ASSERT_TRUE(image->save());
+  ASSERT_EQ(storedDay({2026, 6, 1}), (std::vector<Entry>{{"9:00 AM", "Dentist"}, {"10:00 AM", "Tea  time"}}));
+
+  const auto events = planner::eventsToExport({2026, 6, 1}, planner::ExportRange::Day, nullptr);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].activity, "Tea  time");
+  const std::string text = planner::writeIcalText(events, 0);
+  EXPECT_EQ(text.find("SUMMARY:\r\n"), std::string::npos) << text;
+  const ImportPlan again = plan(text);
+  EXPECT_TRUE(again.added().empty());
+  EXPECT_EQ(reasons(again), (std::vector<std::string>{"Dentist: already in the planner", "Tea  time: already in the planner"}));
+}
+
+// ---- other encodings, impossible dates ----
+
+TEST_F(CalendarFileTest, readsCalendarsSavedAsUtf16OrUtf32) {
+  for (const char* name : {"encoding-utf16le-bom.ics", "encoding-utf16be-bom.ics", "encoding-utf32le-bom.ics",
+                           "encoding-utf16le.ics", "encoding-utf8-bom.ics"}) {
+    const planner::FoundCalendar found = planner::readCalendarFile(fixture(name), 2026, 2027);
+    EXPECT_EQ(found.problem, "") << name;
+    ASSERT_EQ(found.events.size(), 2u) << name;
+    EXPECT_EQ(found.events[0].summary, "Café with Zoë") << name;
+    EXPECT_EQ(found.events[1].summary, "Party \xF0\x9F\x8E\x89") << name;
+    EXPECT_EQ(found.events[1].occurrences, (std::vector<planner::Occurrence>{{{2026, 3, 11}, std::nullopt}})) << name;
+  }
+}
+
+TEST_F(CalendarFileTest, datesNoCalendarHasAreListedAndNothingIsWrittenForThem) {
+  ImportPlan p(planner::readCalendarFile(fixture("impossible-dates.ics"), 2026, 2027), 2026);
+  ASSERT_EQ(p.added().size(), 1u);
+  EXPECT_EQ(p.added()[0].activity, "Real day");
+  std::vector<std::string> listed;
+  for (const auto& s : p.skipped()) listed.push_back(s.summary + " | " + s.when + " | " + s.reason);
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "Feb 30 party | 2026-02-30 | no such date",
+                        "April 31 meeting | 2026-04-31, 10:00 AM | no such date",
+                        "Day zero | 2026-01-00 | no such date",
+                        "Month thirteen | 2026-13-45, 9:00 AM | no such date",
+                        "UTC on Feb 30 | 2026-02-30, 12:00 PM | no such date",
+                    }));
+  const ImportPlan::Outcome outcome = p.write();
+  EXPECT_EQ(planner::importSummary(p, outcome),
+            "Added 1 entry on 1 day (February 28, 2026).\rNot added: 5 (no such date: 5).");
+  // The records that February 30 and April 31 would have used stay unwritten.
+  const auto image = planner::YearImage::load(2026);
+  EXPECT_FALSE(image->day(2, 30).written);
+  EXPECT_FALSE(image->day(4, 31).written);
+}
+
+// ---- repeat rules that began long ago ----
+
+TEST_F(CalendarFileTest, repeatsThatBeganLongAgoReachTheShownYearsDirectly) {
+  const planner::FoundCalendar old = planner::readCalendarFile(fixture("daily-since-year-1000.ics"), 2026, 2027);
+  ASSERT_EQ(old.events.size(), 40u);
+  for (const auto& e : old.events) {
+    EXPECT_EQ(e.problem, "") << e.summary;
+    ASSERT_EQ(e.occurrences.size(), 730u) << e.summary;
+    EXPECT_EQ(e.occurrences.front().date, (CalendarDate{2026, 1, 1}));
+    EXPECT_EQ(e.occurrences.back().date, (CalendarDate{2027, 12, 31}));
+  }
+
+  // Every rule's dates in 2026 and 2027, worked out day by day here.
+  using namespace std::chrono;
+  const sys_days first = 2026y / January / 1;
+  const sys_days last = 2027y / December / 31;
+  auto datesWhere = [&](auto keep) {
+    std::vector<CalendarDate> dates;
+    for (sys_days d = first; d <= last; d += days(1)) {
+      if (!keep(d)) continue;
+      const year_month_day ymd(d);
+      dates.push_back({int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))});
+    }
+    return dates;
+  };
+  auto every = [](sys_days from, int step) {
+    return [from, step](sys_days d) { return (d - from).count() % step == 0; };
+  };
+  const sys_days mondayOfStart = sys_days(1500y / January / 5) - days((weekday(1500y / January / 5) - Monday).count());
+  const std::map<std::string, std::vector<CalendarDate>> want = {
+      {"Daily since 1700", datesWhere([](sys_days) { return true; })},
+      {"Every third week since 1650", datesWhere(every(1650y / January / 4, 21))},
+      {"Monthly on the 31st since 1800", datesWhere([](sys_days d) { return year_month_day(d).day() == day(31); })},
+      {"Leap day since 1704", {}},
+      {"Counted since 1900", datesWhere([](sys_days d) { return d <= sys_days(2026y / April / 10); })},
+      {"Mondays and Fridays since 1500", datesWhere([&](sys_days d) {
+         const weekday w(d);
+         return (w == Monday || w == Friday) && ((d - mondayOfStart).count() / 7) % 2 == 0;
+       })},
+      {"Ended in 1900", {}},
+  };
+  const planner::FoundCalendar found = planner::readCalendarFile(fixture("repeats-since-long-ago.ics"), 2026, 2027);
+  ASSERT_EQ(found.events.size(), want.size());
+  for (const auto& e : found.events) {
+    std::vector<CalendarDate> dates;
+    for (const auto& o : e.occurrences) dates.push_back(o.date);
+    EXPECT_EQ(e.problem, "") << e.summary;
+    EXPECT_EQ(dates, want.at(e.summary)) << e.summary;
+  }
+  EXPECT_EQ(found.events[0].occurrences.front(), (planner::Occurrence{{2026, 1, 1}, 9 * 60}));
+}
+
+TEST_F(CalendarFileTest, oneBudgetOfRepeatStepsCoversTheWholeFile) {
+  // A counted rule with weekdays cannot be moved on without counting its
+  // dates, so it steps from the year 1000: about 375,000 steps. The first
+  // such event is worked out; the budget does not stretch to a second.
+  const std::string rule = "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR,SA,SU;COUNT=900000";
+  const ImportPlan p = plan(calendar({
+      event("a", "DTSTART;VALUE=DATE:10000101", "First", {rule}),
+      event("b", "DTSTART;VALUE=DATE:10000101", "Second", {rule}),
+  }));
+  ASSERT_EQ(p.repeating().size(), 1u);
+  EXPECT_EQ(p.repeating()[0].dates, 730);
+  EXPECT_EQ(reasons(p), (std::vector<std::string>{"Second: the file's repeating events take too long to work out"}));
+}
+
+// ---- progress and stopping ----
+
+TEST_F(CalendarFileTest, readingReportsItsProgressAndEndsEarlyWhenStopped) {
+  std::string events;
+  for (int i = 0; i < 2000; ++i) {
+    events += event("e" + std::to_string(i), "DTSTART;VALUE=DATE:20260310", "Event " + std::to_string(i)) + "\r\n";
+  }
+  events.resize(events.size() - 2);
+  const std::string path = file(calendar({events}));
+
+  // Stopped while parsing, and while working out the events.
+  for (const int stopAt : {200, 700}) {
+    struct StopPartWay : planner::WorkProgress {
+      int at = 0;
+      std::vector<int> seen;
+      void reach(int part) override {
+        planner::WorkProgress::reach(part);
+        seen.push_back(reached());
+        if (part >= at) requestStop();
+      }
+    } progress;
+    progress.at = stopAt;
+    const planner::FoundCalendar found = planner::readCalendarFile(path, 2026, 2027, &progress);
+    EXPECT_TRUE(found.stopped) << stopAt;
+    EXPECT_LT(found.events.size(), 2000u) << stopAt;
+    EXPECT_TRUE(std::is_sorted(progress.seen.begin(), progress.seen.end()));
+    EXPECT_GE(progress.seen.back(), stopAt);
+    EXPECT_LT(progress.seen.back(), planner::kReadingShare);
+  }
+  planner::WorkProgress whole;
+  const planner::FoundCalendar found = planner::readCalendarFile(path, 2026, 2027, &whole);
+  EXPECT_EQ(whole.reached(), planner::kReadingShare);
+  const ImportPlan p(found, 2026, &whole);
+  EXPECT_EQ(whole.reached(), planner::WorkProgress::kWhole);
+  EXPECT_FALSE(p.stopped());
+
+  // Through the command: a stopped import shows no preview, says nothing and writes nothing.
+  struct StoppingDesk : planner::CalendarFileDesk {
+    std::string path;
+    bool previewed = false;
+    std::optional<planner::ExportRange> chooseExportRange(const CalendarDate&, bool) override { return {}; }
+    std::optional<std::string> chooseFileToWrite(const std::string&) override { return {}; }
+    std::optional<std::string> chooseFileToRead() override { return path; }
+    bool runLongWork(const std::string&, const std::function<void(planner::WorkProgress&)>& work) override {
+      planner::WorkProgress stopped;
+      stopped.requestStop();
+      work(stopped);
+      return false;
+    }
+    bool confirmImport(const ImportPlan&, const std::string&) override { return previewed = true; }
+  } desk;
+  desk.path = path;
+  testing_support::FakeServices services;
+  planner::importFromCalendarFile(services, desk, 2026);
+  EXPECT_FALSE(desk.previewed);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / " 2026.Cal"));
 }
 
 }  // namespace
