@@ -1,6 +1,7 @@
 #include "core/WholeFileWrite.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,41 @@ void flushFolder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The process id a temporary name of `target` holds, or 0 when `name` is
+// not one of them: ".<target name>.<pid>-<counter>.partial".
+pid_t savingProcess(const std::string& name, const std::string& targetName) {
+  const std::string head = "." + targetName + ".";
+  const std::string tail = ".partial";
+  if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+      name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+    return 0;
+  const std::string middle = name.substr(head.size(), name.size() - head.size() - tail.size());
+  const std::size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string::npos) return 0;
+  pid_t pid = 0;
+  for (std::size_t i = 0; i < dash; ++i) {
+    if (middle[i] < '0' || middle[i] > '9' || pid > 4'000'000) return 0;
+    pid = pid * 10 + (middle[i] - '0');
+  }
+  return pid;
+}
+
+// A save that was killed leaves its temporary file behind under its own
+// process's id; once that process is gone nobody will finish or remove it,
+// so a later save of the same file clears it away instead of letting such
+// files pile up. A file whose process still runs may be a save in progress
+// in another copy of the program, and is left alone.
+void removeLeftoversOfEndedSaves(const fs::path& target) {
+  std::error_code ec;
+  const std::string targetName = target.filename().string();
+  for (fs::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const pid_t pid = savingProcess(it->path().filename().string(), targetName);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+  }
 }
 
 bool fail(int reason, int* error) {
@@ -104,6 +140,7 @@ bool replaceWholeFile(const fs::path& target, std::string_view bytes, int* error
     return fail(reason != 0 ? reason : EIO, error);
   }
   flushFolder(real.parent_path());
+  removeLeftoversOfEndedSaves(real);
   return true;
 }
 

@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FileWritesFail.h"
 #include "OrdinaryUser.h"
@@ -379,7 +381,8 @@ TEST_F(RecordFileTest, AWholeSaveRefusesAFileTheUserMayNotWrite) {
 
 // A save killed part-way leaves its temporary file behind; neither that
 // file, made read-only, nor one under the name older versions used may
-// stop the next save.
+// stop the next save, and the next save clears away the killed one's file
+// (its process is gone) but not one of a process that still runs.
 TEST_F(RecordFileTest, AWholeSaveIsNotStoppedByTemporaryFilesLeftBehind) {
   dir.writeBytes("names.Fil", "");
   testing_support::giveToOrdinaryUser(dir.path());
@@ -396,6 +399,8 @@ TEST_F(RecordFileTest, AWholeSaveIsNotStoppedByTemporaryFilesLeftBehind) {
   });
   ASSERT_EQ(dir.hiddenFiles().size(), 1u) << "the killed save left no temporary file";
   dir.writeBytes(".names.Fil.partial", "older leftover");
+  const std::string stillSaving = ".names.Fil." + std::to_string(::getppid()) + "-0.partial";
+  dir.writeBytes(stillSaving, "a save of a running program");
   for (const std::string& name : dir.hiddenFiles()) ::chmod((dir.path() / name).c_str(), 0444);
   testing_support::giveToOrdinaryUser(dir.path());
 
@@ -403,6 +408,11 @@ TEST_F(RecordFileTest, AWholeSaveIsNotStoppedByTemporaryFilesLeftBehind) {
   RecordFile file;
   file.open("names.Fil", 20);
   EXPECT_EQ(file.readText(3), "next");
+  auto left = dir.hiddenFiles();
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected{".names.Fil.partial", stillSaving};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 TEST_F(RecordFileTest, AWholeSaveRefusesAFileFarLargerThanRecordsSavedTogether) {
