@@ -100,6 +100,7 @@ struct CellLayout {
 constexpr CellLayout kLevel1Layout{13, 450, 450, 460, 460, 100, 275, 250};
 constexpr CellLayout kLevel2Layout{18, 330, 450, 340, 460, 50, 260, 210};
 constexpr int kLetterTop = 130;
+constexpr core::Color kClueBoxFrame = core::rgb(128, 128, 128);
 
 constexpr const char* kChoiceCaption =
     "\rThere are several\rdiferent puzzles available\rfor the Subject and\rLevel currently selected.\r"
@@ -238,10 +239,17 @@ void CrosswordWindow::createLists() {
     label->setObjectName(captionName);
     label->setGeometry(twipRect(6640, top, 4040, 260));
     shell::setPointsAndBold(label, 9, true);
-    auto* list = new QListWidget(mainPanel_);
+    // The box's frame is a panel of the frame colour one pixel larger all
+    // round, not the style's frame: that one is drawn with a pen and loses
+    // its top or sides at display sizes with a fractional pixel ratio.
+    auto* frame = new Panel3D(mainPanel_, QString(name) + "Frame", twipRect(6640, top + 280, 4040, height));
+    frame->setBevel(Panel3D::Bevel::None);
+    frame->setBackColor(kClueBoxFrame);
+    auto* list = new QListWidget(frame);
     list->setObjectName(name);
     list->setAccessibleName(caption);
-    list->setGeometry(twipRect(6640, top + 280, 4040, height));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setGeometry(frame->rect().adjusted(1, 1, -1, -1));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     shell::setPointsAndBold(list, 8, false);

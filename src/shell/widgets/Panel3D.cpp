@@ -80,14 +80,17 @@ void Panel3D::paintEvent(QPaintEvent*) {
     QColor light = back.lighter(170);
     QColor dark = back.darker(170);
     if (bevel_ == Bevel::Inset) std::swap(light, dark);
+    // Each line of the bevel is a filled strip one pixel wide inside the
+    // panel. A line drawn with a pen is centred on its coordinate, so at a
+    // display size with a fractional pixel ratio (125 %, 150 %, 175 %) part
+    // of it falls outside the panel and is clipped, and on some positions
+    // all of it: the crossword grid lost its lines that way.
     for (int i = 0; i < bevelWidth_; ++i) {
-      QRect b = r.adjusted(i, i, -i - 1, -i - 1);
-      p.setPen(light);
-      p.drawLine(b.topLeft(), b.topRight());
-      p.drawLine(b.topLeft(), b.bottomLeft());
-      p.setPen(dark);
-      p.drawLine(b.bottomLeft(), b.bottomRight());
-      p.drawLine(b.topRight(), b.bottomRight());
+      const QRect b = r.adjusted(i, i, -i - 1, -i - 1);
+      p.fillRect(QRect(b.left(), b.top(), b.width(), 1), light);
+      p.fillRect(QRect(b.left(), b.top(), 1, b.height()), light);
+      p.fillRect(QRect(b.left(), b.bottom(), b.width(), 1), dark);
+      p.fillRect(QRect(b.right(), b.top(), 1, b.height()), dark);
     }
   }
   const QRect inner = captionArea();
