@@ -2,6 +2,8 @@
 """Draw Quillora's pictures: the built-in ones and the Word Scrambler backgrounds.
 
 Writes the 14 bar-button pictures (32x32 BMP), the About picture (64x64 BMP),
+each with its drawings for the larger display sizes (one .ico beside it; the
+48-pixel program picture gets one too),
 the application icon (128x128 and 48x48 PNG, and for the desktop 256x256 PNG
 and SVG) and the two Word Scrambler backgrounds (640x480 BMP).  Standard
 library only; the output is the same, byte for byte, on every run, so
@@ -22,8 +24,17 @@ import zlib
 
 # ---------------------------------------------------------------------------
 # Raster canvas: RGBA bytes with a few filled primitives.  Shapes are tested
-# at pixel centres, so integer-aligned pixel art comes out crisp.
+# at pixel centres, so integer-aligned pixel art comes out crisp.  A canvas
+# made with a scale draws the same design (coordinates in design pixels) on
+# scale times as many pixels: every edge falls on a whole pixel of the
+# larger picture, so it is drawn for that size, not stretched.  At scale 1
+# the output is the design itself, byte for byte.
 # ---------------------------------------------------------------------------
+
+
+def snap(v):
+    """A design coordinate already multiplied out, to the nearest pixel edge."""
+    return int(math.floor(v + 0.5))
 
 
 def rgba(c):
@@ -31,12 +42,17 @@ def rgba(c):
 
 
 class Canvas:
-    def __init__(self, w, h, fill=(0, 0, 0, 0)):
-        self.w, self.h = w, h
-        self.px = bytearray(bytes(rgba(fill)) * (w * h))
+    def __init__(self, w, h, fill=(0, 0, 0, 0), scale=1):
+        self.s = scale
+        self.w, self.h = snap(w * scale), snap(h * scale)
+        self.px = bytearray(bytes(rgba(fill)) * (self.w * self.h))
 
     def span(self, y, x0, x1, c):
-        """Paint pixels x0 <= x < x1 of row y, blending when c has alpha."""
+        """Paint design pixels x0 <= x < x1 of design row y."""
+        self.rect(x0, y, x1 - x0, 1, c)
+
+    def row(self, y, x0, x1, c):
+        """Paint pixels x0 <= x < x1 of pixel row y, blending when c has alpha."""
         if y < 0 or y >= self.h:
             return
         x0, x1 = max(0, x0), min(self.w, x1)
@@ -64,12 +80,15 @@ class Canvas:
         self.span(y, x, x + 1, c)
 
     def get(self, x, y):
+        """The pixel at x, y (pixels of this canvas, not design pixels)."""
         i = (y * self.w + x) * 4
         return tuple(self.px[i:i + 4])
 
     def rect(self, x, y, w, h, c):
-        for yy in range(y, y + h):
-            self.span(yy, x, x + w, c)
+        s = self.s
+        x0, x1 = snap(x * s), snap((x + w) * s)
+        for yy in range(snap(y * s), snap((y + h) * s)):
+            self.row(yy, x0, x1, c)
 
     def frame(self, x, y, w, h, c, t=1):
         """Rectangle outline t pixels thick, drawn inside the box."""
@@ -79,6 +98,8 @@ class Canvas:
         self.rect(x + w - t, y, t, h, c)
 
     def ellipse(self, cx, cy, rx, ry, c):
+        s = self.s
+        cx, cy, rx, ry = cx * s, cy * s, rx * s, ry * s
         for y in range(int(math.floor(cy - ry)) - 1, int(math.ceil(cy + ry)) + 1):
             dy = (y + 0.5 - cy) / ry
             if abs(dy) > 1:
@@ -86,13 +107,14 @@ class Canvas:
             dx = rx * math.sqrt(1 - dy * dy)
             x0 = math.ceil(cx - dx - 0.5)
             x1 = math.floor(cx + dx - 0.5) + 1
-            self.span(y, x0, x1, c)
+            self.row(y, x0, x1, c)
 
     def circle(self, cx, cy, r, c):
         self.ellipse(cx, cy, r, r, c)
 
     def polygon(self, pts, c):
         """Even-odd scanline fill of a closed polygon."""
+        pts = [(x * self.s, y * self.s) for x, y in pts]
         ys = [p[1] for p in pts]
         n = len(pts)
         for y in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
@@ -104,19 +126,24 @@ class Canvas:
                     xs.append(xa + (yc - ya) * (xb - xa) / (yb - ya))
             xs.sort()
             for i in range(0, len(xs) - 1, 2):
-                self.span(y, math.ceil(xs[i] - 0.5), math.ceil(xs[i + 1] - 0.5), c)
+                self.row(y, math.ceil(xs[i] - 0.5), math.ceil(xs[i + 1] - 0.5), c)
 
     def shape(self, inside, box, c):
-        """Paint every pixel of box (x0, y0, x1, y1) whose centre passes inside(x, y)."""
+        """Paint every pixel of box (x0, y0, x1, y1) whose centre passes inside(x, y)
+        (both in design pixels)."""
+        s = self.s
         x0, y0, x1, y1 = (int(v) for v in box)
+        if s != 1:
+            x0, y0 = math.floor(x0 * s), math.floor(y0 * s)
+            x1, y1 = math.ceil(x1 * s), math.ceil(y1 * s)
         for y in range(y0, y1):
             run = None
             for x in range(x0, x1 + 1):
-                hit = x < x1 and inside(x + 0.5, y + 0.5)
+                hit = x < x1 and inside((x + 0.5) / s, (y + 0.5) / s)
                 if hit and run is None:
                     run = x
                 elif not hit and run is not None:
-                    self.span(y, run, x, c)
+                    self.row(y, run, x, c)
                     run = None
 
     def ring(self, cx, cy, r_out, r_in, c, a0=None, a1=None):
@@ -207,9 +234,10 @@ class Canvas:
         return out
 
     def paste(self, other, ox, oy):
+        """Lays `other` over this canvas pixel for pixel, at pixel ox, oy."""
         for y in range(other.h):
             for x in range(other.w):
-                self.put(ox + x, oy + y, other.get(x, y))
+                self.row(oy + y, ox + x, ox + x + 1, other.get(x, y))
 
     def bmp_bytes(self):
         """24-bit uncompressed BMP, BITMAPINFOHEADER, bottom-up, rows padded to 4."""
@@ -310,8 +338,8 @@ SKIN = (255, 208, 160)
 GREY = (110, 110, 120)
 
 
-def button():
-    return Canvas(32, 32, FACE)
+def button(scale):
+    return Canvas(32, 32, FACE, scale)
 
 
 # ---------------------------------------------------------------------------
@@ -319,8 +347,8 @@ def button():
 # ---------------------------------------------------------------------------
 
 
-def btn_crossword():
-    c = button()
+def btn_crossword(scale=1):
+    c = button(scale)
     cell, n, x0, y0 = 4, 5, 3, 3
     size = n * (cell + 1) + 1
     c.rect(x0, y0, size, size, INK)
@@ -338,8 +366,8 @@ SMILEY = ('..#####..', '.#sssss#.', '#sssssss#', '#ss#s#ss#', '#sssssss#',
           '#s#sss#s#', '#ss###ss#', '.#sssss#.', '..#####..')
 
 
-def btn_hangman():
-    c = button()
+def btn_hangman(scale=1):
+    c = button(scale)
     c.rect(1, 28, 30, 3, LIME)                  # grass
     c.rect(3, 26, 16, 2, BROWN)                 # base
     c.rect(6, 3, 2, 23, BROWN)                  # post
@@ -355,8 +383,8 @@ def btn_hangman():
     return c
 
 
-def btn_tictactoe():
-    c = button()
+def btn_tictactoe(scale=1):
+    c = button(scale)
     c.rect(2, 2, 28, 28, WHITE)
     for p in (10, 20):
         c.rect(p, 2, 2, 28, BLUE)
@@ -389,8 +417,8 @@ def diamond(c, cx, cy, r, colour):
     c.polygon([(cx, cy - r), (cx + r * 0.8, cy), (cx, cy + r), (cx - r * 0.8, cy)], colour)
 
 
-def matching(level):
-    c = button()
+def matching(level, scale=1):
+    c = button(scale)
     spots = ((1, 1), (18, 1), (1, 18), (18, 18))
     if level == 1:
         symbols = ('heart', 'star', 'star', 'heart')
@@ -417,8 +445,8 @@ def matching(level):
     return c
 
 
-def btn_scrambler():
-    c = button()
+def btn_scrambler(scale=1):
+    c = button(scale)
     tiles = (('C', 1, 2, YELLOW), ('A', 11, 9, PINK), ('B', 21, 4, SKY))
     for letter, x, y, colour in tiles:
         c.rect(x, y, 10, 11, INK)
@@ -434,8 +462,8 @@ def btn_scrambler():
 FLAME = ('..o.', '.oo.', '.oyo', 'oyyo')
 
 
-def btn_birthyear():
-    c = button()
+def btn_birthyear(scale=1):
+    c = button(scale)
     c.rect(3, 17, 26, 11, INK)                  # bottom layer, outlined
     c.rect(4, 18, 24, 9, PINK)
     c.rect(6, 10, 20, 8, INK)                   # top layer (chocolate)
@@ -461,8 +489,8 @@ def btn_birthyear():
     return c
 
 
-def btn_general_thoughts():
-    c = button()
+def btn_general_thoughts(scale=1):
+    c = button(scale)
     cloud = [(10, 12, 6), (17, 9, 7), (24, 13, 5.5), (19, 16, 6), (11, 17, 5)]
     c.blob(cloud, WHITE, INK)
     c.circle(6.5, 25, 2.3, INK)
@@ -481,8 +509,8 @@ def btn_general_thoughts():
     return c
 
 
-def btn_humorous_thoughts():
-    c = button()
+def btn_humorous_thoughts(scale=1):
+    c = button(scale)
     c.circle(16, 16, 14.5, INK)
     c.circle(16, 16, 13.5, YELLOW)
     for ex in (10, 22):                         # laughing, squeezed-shut eyes
@@ -503,8 +531,8 @@ def btn_humorous_thoughts():
     return c
 
 
-def btn_planner():
-    c = button()
+def btn_planner(scale=1):
+    c = button(scale)
     c.rect(3, 5, 26, 25, INK)
     c.rect(4, 6, 24, 23, WHITE)
     c.rect(4, 6, 24, 6, RED)
@@ -519,8 +547,8 @@ def btn_planner():
     return c
 
 
-def btn_background_color():
-    c = button()
+def btn_background_color(scale=1):
+    c = button(scale)
     c.ellipse(15, 16.5, 14, 12, INK)            # palette board
     c.ellipse(15, 16.5, 13, 11, (240, 205, 150))
     c.circle(9, 22, 3, INK)                     # thumb hole
@@ -558,8 +586,8 @@ def person(c, x0, width, head_y, head_r, body_top, colour, hair):
     c.put(int(cx) + 1, int(head_y), INK)
 
 
-def btn_family_names():
-    c = button()
+def btn_family_names(scale=1):
+    c = button(scale)
     c.rect(0, 29, 32, 3, LIME)
     person(c, 2, 10, 7.5, 3.8, 12, BLUE, BROWN)             # parent
     person(c, 20, 10, 7.5, 3.8, 12, PINK, (230, 170, 40))   # parent
@@ -568,8 +596,8 @@ def btn_family_names():
     return c
 
 
-def btn_sound():
-    c = button()
+def btn_sound(scale=1):
+    c = button(scale)
     c.rect(3, 11, 7, 10, INK)
     c.rect(4, 12, 5, 8, GREY)
     c.polygon([(9, 11), (17, 4), (17, 28), (9, 21)], INK)
@@ -580,8 +608,8 @@ def btn_sound():
     return c
 
 
-def btn_exit():
-    c = button()
+def btn_exit(scale=1):
+    c = button(scale)
     c.rect(7, 2, 18, 28, INK)                   # frame
     c.rect(8, 3, 16, 26, (255, 236, 150))       # sunny doorway
     c.rect(8, 22, 16, 7, LIME)                  # grass outside
@@ -604,8 +632,8 @@ BUTTONS = [
     ('activities/crossword', 'btn00_crossword.bmp', btn_crossword),
     ('activities/hangman', 'btn01_hangman.bmp', btn_hangman),
     ('activities/tictactoe', 'btn02_tictactoe.bmp', btn_tictactoe),
-    ('activities/matching', 'btn03_matching1.bmp', lambda: matching(1)),
-    ('activities/matching', 'btn04_matching2.bmp', lambda: matching(2)),
+    ('activities/matching', 'btn03_matching1.bmp', lambda scale=1: matching(1, scale)),
+    ('activities/matching', 'btn04_matching2.bmp', lambda scale=1: matching(2, scale)),
     ('activities/scrambler', 'btn05_scrambler.bmp', btn_scrambler),
     ('activities/birthyear', 'btn06_birthyear.bmp', btn_birthyear),
     ('activities/thoughts', 'btn07_general_thoughts.bmp', btn_general_thoughts),
@@ -799,12 +827,12 @@ def motif_svg():
     return svg
 
 
-def about_picture():
-    pic = Canvas(64, 64)
-    for y in range(64):                         # soft sky-to-cream backdrop
-        t = y / 63
-        pic.span(y, 0, 64, (round(205 + 45 * t), round(228 + 20 * t), round(255 - 30 * t)))
-    pic.paste(motif(64, badge=False), 0, 0)
+def about_picture(scale=1):
+    pic = Canvas(64, 64, scale=scale)
+    for y in range(pic.h):                      # soft sky-to-cream backdrop
+        t = y / (pic.h - 1)
+        pic.row(y, 0, pic.w, (round(205 + 45 * t), round(228 + 20 * t), round(255 - 30 * t)))
+    pic.paste(motif(pic.w, badge=False), 0, 0)
     pic.frame(0, 0, 64, 64, (90, 140, 210))
     return pic
 
@@ -897,6 +925,29 @@ def tiles_picture():
 
 
 # ---------------------------------------------------------------------------
+# The larger display sizes (125 % to 200 %, as core/DisplaySize.h offers
+# them): each built-in picture is drawn again for each, and the drawings go
+# into one icon file beside the picture, "<name>.ico", which the program
+# adds to the picture so that Qt takes the one drawn for the screen.
+# ---------------------------------------------------------------------------
+
+LARGER_SCALES = (1.25, 1.5, 1.75, 2)
+
+
+def ico_bytes(canvases):
+    """An icon file holding each canvas as a PNG entry."""
+    directory = struct.pack('<HHH', 0, 1, len(canvases))
+    offset = 6 + 16 * len(canvases)
+    blobs = []
+    for c in canvases:
+        data = c.png_bytes()
+        directory += struct.pack('<BBBBHHII', c.w % 256, c.h % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+        blobs.append(data)
+    return directory + b''.join(blobs)
+
+
+# ---------------------------------------------------------------------------
 
 
 def main():
@@ -915,10 +966,14 @@ def main():
             f.write(data)
 
     for owner, name, draw in BUTTONS:
-        write(os.path.join(sources, owner, 'pictures'), name, draw().bmp_bytes())
+        folder = os.path.join(sources, owner, 'pictures')
+        write(folder, name, draw().bmp_bytes())
+        write(folder, name.replace('.bmp', '.ico'), ico_bytes([draw(s) for s in LARGER_SCALES]))
     write(builtin, 'about.bmp', about_picture().bmp_bytes())
+    write(builtin, 'about.ico', ico_bytes([about_picture(s) for s in LARGER_SCALES]))
     write(builtin, 'quillora.png', motif(128, badge=True).png_bytes())
     write(builtin, 'quillora-48.png', motif(48, badge=True).png_bytes())
+    write(builtin, 'quillora-48.ico', ico_bytes([motif(round(48 * s), badge=True) for s in LARGER_SCALES]))
     write(icons, 'quillora-256.png', motif(256, badge=True).png_bytes())
     write(icons, 'quillora.svg', motif_svg().svg_bytes())
     write(content, 'Ap1.bmp', hills_picture().bmp_bytes())

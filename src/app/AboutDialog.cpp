@@ -8,6 +8,7 @@
 
 #include "app/MainControlNames.h"
 #include "shell/OptionsPopup.h"
+#include "shell/widgets/SharpPicture.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ AboutDialog::AboutDialog(shell::WindowContext& context, QWidget* parent)
   auto* picture = new QLabel(this);
   picture->setObjectName(names::kAboutPicture);
   picture->setAccessibleName("Quillora picture");
-  picture->setPixmap(QPixmap(":/pictures/about.bmp"));
+  picture->setPixmap(shell::sharpPixmap(":/pictures/about.bmp", QSize(64, 64), *this));
 
   auto* text = new QLabel(this);
   text->setObjectName(names::kAboutText);

@@ -27,6 +27,7 @@
 #include "shell/widgets/ControlName.h"
 #include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/widgets/SharpPicture.h"
 
 namespace app {
 
@@ -42,6 +43,8 @@ constexpr int kSmallerWidth = 9945;
 constexpr int kSmallerHeight = 7590;
 constexpr int kTitleWidth = 3585;
 constexpr int kTitleHeight = 1785;
+// The bar pictures' own size in pixels (tools/make_pictures.py draws them).
+constexpr int kBarPictureSize = 32;
 // Room between the hover caption's text and its box, in pixels.
 constexpr int kCaptionMargin = 2;
 
@@ -64,7 +67,10 @@ MainWindow::MainWindow(shell::WindowContext& context, ScreenArea screenArea, Dis
   setObjectName(names::kMainWindow);
   setWindowTitle("Quillora");
   setAccessibleName("Quillora");
-  setWindowIcon(QIcon(":/pictures/quillora-48.png"));
+  // The 128-pixel picture too, for desktops that show the icon larger.
+  QIcon icon = shell::sharpPicture(":/pictures/quillora-48.png");
+  icon.addFile(":/pictures/quillora.png");
+  setWindowIcon(icon);
   context_.mainWindow = this;
   shell::keepMenuBarsInSystemColors();
 
@@ -157,8 +163,11 @@ void MainWindow::createBar() {
   const auto& rows = launchTable();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const LaunchRow& row = rows[i];
-    auto* button = new PictureButton(QIcon(row.picture), qText(row.caption), bar_, shell::arrayName(names::kBarButton, i));
-    button->setIconSize(QSize(px(core::kBarButtonSize) - 4, px(core::kBarButtonSize) - 4));
+    auto* button = new PictureButton(shell::sharpPicture(row.picture), qText(row.caption), bar_,
+                                     shell::arrayName(names::kBarButton, i));
+    // The picture at the size it is drawn for: any other size would be
+    // stretched or shrunk, and blurred with it.
+    button->setIconSize(QSize(kBarPictureSize, kBarPictureSize));
     button->setToolTip({});  // the hover caption does this job, with its own timing
     connect(button, &PictureButton::hovered, this, [this, i] { hoverButton(i); });
     connect(button, &QPushButton::clicked, this, [this, i] { clickButton(i); });

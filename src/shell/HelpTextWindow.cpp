@@ -13,6 +13,7 @@
 #include "shell/OptionsPopup.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/Controls3D.h"
+#include "shell/widgets/SharpPicture.h"
 #include "shell/ShellControlNames.h"
 
 namespace shell {
@@ -79,7 +80,7 @@ void HelpTextWindow::createControls() {
   picture_ = new QLabel(this);
   picture_->setObjectName(names::kHelpPicture);
   picture_->setAccessibleName("Quillora picture");
-  picture_->setPixmap(QPixmap(":/pictures/quillora-48.png"));
+  picture_->setPixmap(sharpPixmap(":/pictures/quillora-48.png", QSize(48, 48), *this));
   placeTwips(picture_, 120, 120, 720, 720);
 
   for (std::size_t k = 0; k < areas_.size(); ++k) {

@@ -4,12 +4,14 @@
 // its window and its parent; every
 // caption and label's text fits its control, measured with the font metrics
 // of the running program; pictures are drawn for the scale, not stretched.
+// CMake runs it at 125, 150, 175 and 200 %.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -36,7 +38,9 @@
 #include "shell/HelpTextWindow.h"
 #include "shell/SharedDialogs.h"
 #include "shell/widgets/FittedText.h"
+#include "shell/widgets/Controls3D.h"
 #include "shell/widgets/Panel3D.h"
+#include "shell/ShellControlNames.h"
 
 using testing_support::FakeServices;
 using testing_support::TempDataDir;
@@ -151,6 +155,30 @@ std::string faultsOf(QWidget& window) {
 
 double expectedRatio() { return app::runningDisplaySize() / 100.0; }
 
+// The drawing of `size` device pixels in a picture's icon file of larger
+// drawings, read straight from the file; a null image when it has none.
+QImage drawingOfSize(const QString& iconFile, QSize size) {
+  QImageReader reader(iconFile);
+  for (int i = 0; i < reader.imageCount(); ++i) {
+    reader.jumpToImage(i);
+    QImage image = reader.read();
+    if (image.size() == size) return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  return {};
+}
+
+// A picture label shows the drawing made for the scale, pixel for pixel, at
+// its designed size: not the small picture stretched. (Compared premultiplied,
+// as a pixmap keeps it.)
+void expectDrawnForTheScale(const QLabel& label, const QString& iconFile, QSize designed, const std::string& what) {
+  const QPixmap shown = label.pixmap();
+  EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), expectedRatio()) << what;
+  EXPECT_EQ(shown.deviceIndependentSize().toSize(), designed) << what;
+  const QImage drawn = drawingOfSize(iconFile, designed * expectedRatio());
+  ASSERT_FALSE(drawn.isNull()) << what << ": " << iconFile.toStdString() << " has no drawing for the scale";
+  EXPECT_TRUE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == drawn) << what;
+}
+
 class DisplayScaleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -185,6 +213,14 @@ class DisplayScaleTest : public ::testing::Test {
         EXPECT_DOUBLE_EQ(label->pixmap().devicePixelRatio(), expectedRatio()) << what;
         EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), QSize(32, 32)) << what;
       }
+      // The About window's and the help windows' program pictures.
+      if (window->objectName() == app::names::kAboutWindow) {
+        expectDrawnForTheScale(*window->findChild<QLabel*>(app::names::kAboutPicture), ":/pictures/about.ico",
+                               QSize(64, 64), what);
+      } else if (window->objectName() == shell::names::kHelpTextWindow) {
+        expectDrawnForTheScale(*window->findChild<QLabel*>(shell::names::kHelpPicture),
+                               ":/pictures/quillora-48.ico", QSize(48, 48), what);
+      }
       // The activity's panel and menu bar, with a frame, fit the largest
       // window the sizes on offer are worked out from.
       if (auto* panel = window->findChild<QWidget*>("mainPanel")) {
@@ -216,6 +252,21 @@ TEST_F(DisplayScaleTest, TheMainWindowIsDrawnLargerWithEverythingInPlace) {
   EXPECT_DOUBLE_EQ(main->devicePixelRatioF(), expectedRatio());
   std::string faults = faultsOf(*main);
   EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// Each bar button shows its picture at the picture's own size, from a drawing
+// of exactly the device pixels it covers.
+TEST_F(DisplayScaleTest, BarPicturesAreDrawnForTheScale) {
+  const auto buttons = main->findChildren<shell::PictureButton*>();
+  ASSERT_EQ(buttons.size(), static_cast<qsizetype>(app::launchTable().size()));
+  for (shell::PictureButton* button : buttons) {
+    const QSize device = button->iconSize() * expectedRatio();
+    EXPECT_EQ(button->iconSize(), QSize(32, 32)) << button->accessibleName().toStdString();
+    EXPECT_TRUE(button->icon().availableSizes().contains(device))
+        << button->accessibleName().toStdString() << " has no drawing of " << device.width() << " pixels";
+    const QPixmap shown = button->icon().pixmap(button->iconSize(), expectedRatio());
+    EXPECT_EQ(shown.size(), device) << button->accessibleName().toStdString();
+  }
 }
 
 TEST_F(DisplayScaleTest, EveryWindowOfTheBarOpensWithEverythingInPlace) {
