@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <map>
 
 #include "activities/planner/ReminderPanel.h"
@@ -411,7 +412,14 @@ void MainWindow::layOutBarButtons() {
 void MainWindow::placeTitlePanel() {
   // Centred on the window, as the title panel's formula asks.
   QPoint centre(width() / 2 - titlePanel_->width() / 2, height() / 2 - titlePanel_->height() / 2);
-  titlePanel_->move(background_->mapFrom(this, centre));
+  QRect title(background_->mapFrom(this, centre), titlePanel_->size());
+  // In the smaller display the centre lies over the start-up reminder's
+  // buttons: the title goes below the reminder, which stays whole.
+  const QRect reminder = reminderPanel_->geometry();
+  if (reminderPanel_->isVisibleTo(this) && title.intersects(reminder)) {
+    title.moveTop(std::min(reminder.bottom() + 1 + px(120), background_->height() - title.height()));
+  }
+  titlePanel_->move(title.topLeft());
 }
 
 void MainWindow::clearHighlight() {

@@ -20,6 +20,7 @@
 #include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
+#include "activities/planner/PlannerFile.h"
 #include "app/DataFolder.h"
 #include "app/LaunchTable.h"
 #include "app/MainControlNames.h"
@@ -237,6 +238,26 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
                         }}),
     [](const auto& info) { return info.param.name; });
+
+// The smaller display's centre lies where the start-up reminder has its
+// buttons: the title panel must leave the reminder whole and stay inside.
+TEST_F(MainWindowTest, TitlePanelLeavesTheStartUpReminderUncovered) {
+  services.clock = {2026, 10, 15, 9, 5, 0, 0};
+  planner::SlotTexts activities{};
+  activities[0] = "Dentist";
+  ASSERT_TRUE(planner::writeDay({2026, 10, 15}, {}, activities));
+  ASSERT_TRUE(core::writeSettingText(core::kDisplayModeSetting, "Yes"));
+  auto w = start(QRect(0, 0, 800, 600));
+  ASSERT_TRUE(state.smallerDisplay);
+  QWidget* reminder = child(*w, names::kReminderPanel);
+  QWidget* title = child(*w, names::kTitlePanel);
+  ASSERT_TRUE(reminder->isVisible());
+  ASSERT_TRUE(title->isVisible());
+  const QRect titleInWindow(title->mapTo(w.get(), QPoint(0, 0)), title->size());
+  const QRect reminderInWindow(reminder->mapTo(w.get(), QPoint(0, 0)), reminder->size());
+  EXPECT_FALSE(titleInWindow.intersects(reminderInWindow));
+  EXPECT_TRUE(w->rect().contains(titleInWindow));
+}
 
 TEST_F(MainWindowTest, CancelAtTheQuestionOrTheColourDialogChangesNothing) {
   auto w = start();
