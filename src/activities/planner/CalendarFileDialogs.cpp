@@ -1,17 +1,27 @@
 #include "activities/planner/CalendarFileDialogs.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
-#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "activities/planner/PlannerTexts.h"
 #include "shell/FixedWindow.h"
@@ -43,6 +53,23 @@ void prepareDialog(QDialog& dialog, const char* name, const QString& title) {
   dialog.setWindowFlags(shell::kFixedWindowFlags);
 }
 
+// How wide a dialog must be for the window manager to show its whole title:
+// the title in a bold face (as most title bars draw it) and room for the
+// title bar's icon and buttons.
+int titleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  constexpr int kIconAndButtons = 120;
+  return QFontMetrics(font).horizontalAdvance(title) + kIconAndButtons;
+}
+
+// Keeps a dialog whose layout fixes its size at least as wide as its title.
+void keepTitleWhole(QDialog& dialog, QBoxLayout& layout) {
+  const QMargins margins = layout.contentsMargins();
+  const int width = titleBarWidth(dialog.windowTitle()) - margins.left() - margins.right();
+  layout.addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+}
+
 QDialogButtonBox* okCancel(QDialog& dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(calendarNames::kOkButton);
@@ -67,7 +94,26 @@ QTableWidget* table(QWidget* parent, const char* name, const QStringList& headin
 void addRow(QTableWidget* grid, const QStringList& cells) {
   const int row = grid->rowCount();
   grid->insertRow(row);
-  for (int column = 0; column < cells.size(); ++column) grid->setItem(row, column, new QTableWidgetItem(cells[column]));
+  for (int column = 0; column < cells.size(); ++column) {
+    auto* item = new QTableWidgetItem(cells[column]);
+    item->setToolTip(cells[column]);  // the whole text of a cell cut short
+    grid->setItem(row, column, item);
+  }
+}
+
+// Every column within the table's width, so none is pushed out of view by
+// one long text: columns as wide as their texts, but none but the last wider
+// than its share; the last takes the rest. Longer texts end in "...".
+void fitColumns(QTableWidget* grid, int tableWidth) {
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->resizeColumnsToContents();
+  const int columns = grid->columnCount();
+  const int scrollBar = grid->rowCount() > 8 ? grid->verticalScrollBar()->sizeHint().width() : 0;
+  const int available = tableWidth - 2 * grid->frameWidth() - scrollBar;
+  const int share = available * 2 / (columns + 2);
+  for (int column = 0; column + 1 < columns; ++column) {
+    grid->setColumnWidth(column, std::min(grid->columnWidth(column), share));
+  }
 }
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
@@ -100,6 +146,7 @@ ExportRangeDialog::ExportRangeDialog(QWidget* parent, const CalendarDate& shown,
   (dayShown ? day_ : month_)->setChecked(true);
   for (QRadioButton* option : {day_, month_, year_}) layout->addWidget(option);
   layout->addWidget(okCancel(*this));
+  keepTitleWhole(*this, *layout);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -138,9 +185,10 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, const ImportPlan& plan
   skipped->setVisible(skipped->rowCount() > 0);
   layout->addWidget(skipped);
 
+  constexpr int kTableWidth = 560;
   for (QTableWidget* grid : {months, repeating, skipped}) {
-    grid->resizeColumnsToContents();
-    grid->setMinimumWidth(560);
+    grid->setFixedWidth(kTableWidth);
+    fitColumns(grid, kTableWidth);
     // As tall as its rows, up to eight of them; more scroll.
     const int rows = std::min(grid->rowCount(), 8);
     int height = grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth() + 2;
@@ -150,6 +198,7 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget* parent, const ImportPlan& plan
   QDialogButtonBox* buttons = okCancel(*this);
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!plan.added().empty());
   layout->addWidget(buttons);
+  keepTitleWhole(*this, *layout);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -179,6 +228,68 @@ std::optional<std::string> CalendarFileWindowDesk::chooseFileToRead() {
 }
 
 void CalendarFileWindowDesk::fileUsed(const std::string& path) { remember(q(path)); }
+
+bool CalendarFileWindowDesk::runLongWork(const std::string& what, const std::function<void(WorkProgress&)>& work) {
+  WorkProgress progress;
+  std::exception_ptr failure;
+  QDialog dialog(&parent_);
+  prepareDialog(dialog, calendarNames::kProgressDialog, kImportTitle);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(q(what), &dialog));
+  auto* bar = new QProgressBar(&dialog);
+  bar->setObjectName(calendarNames::kProgressBar);
+  bar->setAccessibleName("Progress");
+  bar->setRange(0, WorkProgress::kWhole);
+  layout->addWidget(bar);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(calendarNames::kCancelButton);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  keepTitleWhole(dialog, *layout);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  bool stopped = false;
+  // Cancel, Esc and the close box all stop the work.
+  QObject::connect(&dialog, &QDialog::rejected, &dialog, [&] {
+    stopped = true;
+    progress.requestStop();
+  });
+
+  std::mutex doneLock;
+  std::condition_variable doneSignal;
+  bool done = false;  // guarded by doneLock
+  std::thread worker([&] {
+    try {
+      work(progress);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    {
+      const std::lock_guard<std::mutex> lock(doneLock);
+      done = true;
+    }
+    doneSignal.notify_one();
+    // Closes the progress window on the window's thread; dropped when the
+    // dialog is gone by then (the work was short, or cancelled).
+    QMetaObject::invokeMethod(
+        &dialog, [&] { dialog.accept(); }, Qt::QueuedConnection);
+  });
+  // Short work is simply waited for: no progress window flashes up.
+  bool finishedSoon = false;
+  {
+    std::unique_lock<std::mutex> lock(doneLock);
+    finishedSoon = doneSignal.wait_for(lock, std::chrono::milliseconds(progressDelayMs_), [&] { return done; });
+  }
+  if (!finishedSoon) {
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, bar, [&] { bar->setValue(progress.reached()); });
+    ticker.start(100);
+    bar->setValue(progress.reached());
+    dialog.exec();  // ends when the work has finished, or on Cancel; the window stays painted
+  }
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+  return !stopped;
+}
 
 bool CalendarFileWindowDesk::confirmImport(const ImportPlan& plan, const std::string& fileName) {
   ImportPreviewDialog dialog(&parent_, plan, q(fileName));

@@ -34,6 +34,8 @@ inline constexpr char kPreviewHeadline[] = "ImportPreviewHeadline";
 inline constexpr char kPreviewMonths[] = "ImportPreviewMonths";
 inline constexpr char kPreviewRepeating[] = "ImportPreviewRepeating";
 inline constexpr char kPreviewSkipped[] = "ImportPreviewSkipped";
+inline constexpr char kProgressDialog[] = "ImportProgressDialog";
+inline constexpr char kProgressBar[] = "ImportProgressBar";
 inline constexpr char kOkButton[] = "OkButton";
 inline constexpr char kCancelButton[] = "CancelButton";
 }  // namespace calendarNames
@@ -67,8 +69,14 @@ class CalendarFileWindowDesk : public CalendarFileDesk {
   std::optional<ExportRange> chooseExportRange(const CalendarDate& shown, bool dayShown) override;
   std::optional<std::string> chooseFileToWrite(const std::string& suggestedName) override;
   std::optional<std::string> chooseFileToRead() override;
+  // The work runs on a thread of its own. Work that ends within
+  // `progressDelayMs` is simply waited for; longer work gets a progress
+  // window with Cancel over the planner, which stays painted meanwhile.
+  bool runLongWork(const std::string& what, const std::function<void(WorkProgress&)>& work) override;
   bool confirmImport(const ImportPlan& plan, const std::string& fileName) override;
   void fileUsed(const std::string& path) override;
+
+  void setProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
 
   // Where the next file dialog starts: the folder of the last file written
   // or read (a folder that failed is not offered again).
@@ -77,6 +85,7 @@ class CalendarFileWindowDesk : public CalendarFileDesk {
  private:
   QWidget& parent_;
   const CalendarFileQuestions& questions_;
+  int progressDelayMs_ = 400;
 };
 
 }  // namespace planner

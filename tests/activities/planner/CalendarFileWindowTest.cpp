@@ -1,7 +1,7 @@
 // The planner's calendar file items through the real window offscreen: the
 // "&Options" menu items, the export range dialog, the import preview, the
-// file dialogs (answered by a double that remembers where they started),
-// and the day page after an import.
+// progress window of a long import, the file dialogs (answered by a double
+// that remembers where they started), and the day page after an import.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,10 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "FakeServices.h"
 #include "ModalWindow.h"
@@ -163,6 +169,74 @@ TEST_F(CalendarFileWindowTest, exportAsksForTheRangeAndAFileAndSaysWhatItWrote) 
                                     [&](ExportRangeDialog& dialog) { clickControl(dialog, calendarNames::kOkButton); });
   EXPECT_EQ(asked.size(), 1);
   EXPECT_EQ(services.messages.back().text, "There are no entries to export for December 13, 2026.");
+}
+
+TEST_F(CalendarFileWindowTest, longWorkShowsItsProgressAndCancelStopsIt) {
+  planner::CalendarFileWindowDesk desk(*window, questions);
+  desk.setProgressDelay(0);
+  int shownProgress = -1;
+  QTimer watcher;  // acts once the progress window shows how far the work has come
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->objectName() != calendarNames::kProgressDialog) return;
+    const int value = findControl<QProgressBar>(*dialog, calendarNames::kProgressBar)->value();
+    if (value < 250) return;
+    watcher.stop();
+    shownProgress = value;
+    EXPECT_EQ(dialog->windowTitle(), "Import from Calendar File");
+    clickControl(*dialog, calendarNames::kCancelButton);
+  });
+  watcher.start(10);
+  std::atomic<bool> sawStop{false};
+  const bool finished = desk.runLongWork("Reading big.ics...", [&](planner::WorkProgress& progress) {
+    progress.reach(250);
+    // Waits for Cancel (for at most ten seconds, so a fault cannot hang the test).
+    for (int i = 0; i < 10000 && !progress.stopRequested(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sawStop = progress.stopRequested();
+  });
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(sawStop);
+  EXPECT_EQ(shownProgress, 250);
+
+  // Short work finishes without a progress window.
+  desk.setProgressDelay(10000);
+  bool progressShown = false;
+  QTimer spy;
+  QObject::connect(&spy, &QTimer::timeout, [&] { progressShown |= QApplication::activeModalWidget() != nullptr; });
+  spy.start(1);
+  bool ran = false;
+  EXPECT_TRUE(desk.runLongWork("Reading small.ics...", [&](planner::WorkProgress&) { ran = true; }));
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(progressShown);
+}
+
+TEST_F(CalendarFileWindowTest, dialogsShowTheirWholeTitleAndThePreviewKeepsItsColumnsInView) {
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  ExportRangeDialog range(window.get(), {2026, 7, 4}, true);
+  range.show();
+  QApplication::processEvents();
+  EXPECT_GE(range.width(), QFontMetrics(titleFont).horizontalAdvance(range.windowTitle()) + 100);
+
+  const std::string longSummary =
+      "Meeting of the parents' association about the summer fair, the school garden, the new playground, "
+      "the bus timetable and everything else that came up at the last meeting in the hall";
+  const std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261213T100000\r\nSUMMARY:Nativity play\r\nEND:VEVENT\r\n"
+                           "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261215T190000Z\r\nSTATUS:CANCELLED\r\nSUMMARY:" +
+                           longSummary + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  const planner::FoundCalendar found = planner::readCalendarFile(write("long.ics", text).toStdString(), 2026, 2027);
+  const planner::ImportPlan plan(found, 2026);
+  ImportPreviewDialog preview(window.get(), plan, "long.ics");
+  preview.show();
+  QApplication::processEvents();
+  auto* skipped = findControl<QTableWidget>(preview, calendarNames::kPreviewSkipped);
+  const int lastColumn = skipped->columnCount() - 1;
+  EXPECT_LE(skipped->columnViewportPosition(lastColumn) + skipped->columnWidth(lastColumn), skipped->viewport()->width());
+  EXPECT_GE(skipped->columnWidth(lastColumn), skipped->fontMetrics().horizontalAdvance("cancelled"));
+  EXPECT_FALSE(skipped->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(skipped->item(0, 0)->toolTip().toStdString(), longSummary);
+  EXPECT_GE(preview.width(), QFontMetrics(titleFont).horizontalAdvance(preview.windowTitle()) + 100);
 }
 
 }  // namespace
