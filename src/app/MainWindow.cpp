@@ -56,6 +56,10 @@ const char* const kInstructionsMissingText =
     "The instructions file HelpM.Fil is missing from the Quillora data folder or cannot be read.\r\r"
     "Everything else works as usual; reinstalling Quillora brings the file back.";
 
+// Of HelpM.Fil only the first field is read; room for blanks before it and
+// its quotes around the longest text shown.
+constexpr std::size_t kInstructionsBytesRead = core::kLongestTextForReading + 1024;
+
 QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 }  // namespace
@@ -575,9 +579,13 @@ void MainWindow::switchDisplayMode(bool smaller) {
 }
 
 void MainWindow::showMenuInstructions() {
+  // Of the instructions no more is read than the text window can show: a
+  // field of megabytes would otherwise be read and converted whole, for
+  // seconds, before the window appears. The window says when it was cut.
   core::TextListFile file;
-  bool opened = file.open("HelpM.Fil");
-  std::string text = opened ? file.readField() : std::string();
+  bool opened = file.openBeginning("HelpM.Fil", kInstructionsBytesRead);
+  bool cut = false;
+  std::string text = opened ? file.readFieldBeginning(core::kLongestTextForReading, cut) : std::string();
   core::closeAllFiles();
   if (!opened) {
     context_.services.ask(core::MessageIcon::Exclamation, core::MessageButtons::Ok, "Menu Screen Instructions",
@@ -586,7 +594,7 @@ void MainWindow::showMenuInstructions() {
   }
   // A text taller than the screen opens in a scrolling window, not in a
   // message box that would run off the screen.
-  context_.services.showLongText("Menu Screen Instructions", text);
+  context_.services.showLongText("Menu Screen Instructions", text, cut);
 }
 
 void MainWindow::showAbout() {

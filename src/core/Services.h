@@ -2,6 +2,7 @@
 // Everything a game or window needs from outside itself: message boxes, the
 // input box, the colour dialog, sounds, the pointer, the clock and the random
 // source. QtServices is the real one; tests use FakeServices.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 // TextCursor: the I-beam, shown while the Matching Game plays a sound file for a match.
 enum class Pointer { Normal, Busy, NoDrop, TextCursor };
+
+// The most of a text for reading (showLongText) that is ever shown, in
+// characters: a caller need not read more of a text than this.
+inline constexpr std::size_t kLongestTextForReading = 512 * 1024;
 
 // A moment of the wall clock, local time.
 struct ClockTime {
@@ -41,8 +46,9 @@ class Services {
   // The input box; no value when the user cancels.
   // Shows a text for reading (a help text) with an OK button: here as an
   // information message; the desktop's services show a text taller than the
-  // screen in a scrolling window instead.
-  virtual void showLongText(const std::string& title, const std::string& text) {
+  // screen in a scrolling window instead. `cut`: the text is only the
+  // beginning of a longer one, which the desktop's window says.
+  virtual void showLongText(const std::string& title, const std::string& text, bool /*cut*/) {
     ask(MessageIcon::Information, MessageButtons::Ok, title, text, Answer::Ok);
   }
   virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,

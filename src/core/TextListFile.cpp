@@ -1,5 +1,6 @@
 #include "core/TextListFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -19,7 +20,13 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 TextListFile::~TextListFile() { close(); }
 
-bool TextListFile::open(const std::string& fileName) {
+bool TextListFile::open(const std::string& fileName) { return openReading(fileName, kLargestContentFile); }
+
+bool TextListFile::openBeginning(const std::string& fileName, std::size_t bytes) {
+  return openReading(fileName, bytes);
+}
+
+bool TextListFile::openReading(const std::string& fileName, std::uintmax_t mostBytes) {
   close();
   claimOpenSlot();
   std::error_code ec;
@@ -28,10 +35,13 @@ bool TextListFile::open(const std::string& fileName) {
   if (!ec && std::filesystem::is_regular_file(status) && size <= kLargestContentFile) {
     std::ifstream in(fileName, std::ios::binary);
     if (in) {
-      // One read of the whole file, not a character at a time.
-      bytes_.resize(static_cast<std::size_t>(size));
-      in.read(bytes_.data(), static_cast<std::streamsize>(size));
+      // One read of the whole file (or of as much as is wanted), not a
+      // character at a time.
+      const std::uintmax_t wanted = std::min(size, mostBytes);
+      bytes_.resize(static_cast<std::size_t>(wanted));
+      in.read(bytes_.data(), static_cast<std::streamsize>(wanted));
       bytes_.resize(static_cast<std::size_t>(in.gcount()));
+      fileLeftUnread_ = wanted < size;
       open_ = !in.bad();
     }
   }
@@ -47,6 +57,8 @@ void TextListFile::close() {
   bytes_.clear();
   pos_ = 0;
   fieldAfterComma_ = false;
+  fileLeftUnread_ = false;
+  fieldRanIntoUnread_ = false;
   releaseOpenSlot();
 }
 
@@ -73,6 +85,9 @@ std::string_view TextListFile::nextRawField() {
   if (!open_) return {};
   fieldAfterComma_ = false;
   while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
+  // A field with no end in the bytes read may go on in the part of the file
+  // left unread.
+  fieldRanIntoUnread_ = fileLeftUnread_ && pos_ >= bytes_.size();
   if (pos_ >= bytes_.size()) return {};
 
   const std::string_view all(bytes_);
@@ -80,12 +95,16 @@ std::string_view TextListFile::nextRawField() {
   if (bytes_[pos_] == '"') {
     // A quoted field runs to the next quote, across commas and line ends.
     std::size_t close = bytes_.find('"', pos_ + 1);
-    if (close == std::string::npos) close = bytes_.size();
+    if (close == std::string::npos) {
+      close = bytes_.size();
+      fieldRanIntoUnread_ = fileLeftUnread_;
+    }
     raw = all.substr(pos_ + 1, close - pos_ - 1);
     pos_ = close < bytes_.size() ? close + 1 : close;
   } else {
     const std::size_t start = pos_;
     const std::size_t end = bytes_.find_first_of(",\r\n", pos_);
+    fieldRanIntoUnread_ = fileLeftUnread_ && end == std::string::npos;
     pos_ = end == std::string::npos ? bytes_.size() : end;
     raw = all.substr(start, pos_ - start);
     while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
@@ -105,7 +124,7 @@ std::string TextListFile::readField() { return fromCodePage1252(nextRawField());
 
 std::string TextListFile::readFieldBeginning(std::size_t longest, bool& cut) {
   const std::string_view raw = nextRawField();
-  cut = raw.size() > longest;
+  cut = raw.size() > longest || fieldRanIntoUnread_;
   return fromCodePage1252(raw.substr(0, longest));
 }
 

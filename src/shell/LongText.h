@@ -4,12 +4,14 @@
 // wrapping takes seconds. What is cut away is marked, so the reader knows.
 #include <QString>
 
+#include "core/Services.h"
+
 namespace shell {
 
 // What a scrolling text window shows at most, in characters: in all, and in
 // one paragraph (a paragraph is laid out whole; many short ones only as they
 // scroll into view).
-inline constexpr qsizetype kLongestScrollingText = 512 * 1024;
+inline constexpr qsizetype kLongestScrollingText = static_cast<qsizetype>(core::kLongestTextForReading);
 inline constexpr qsizetype kLongestScrollingParagraph = 16 * 1024;
 // What a help window's text area shows at most, in characters.
 inline constexpr qsizetype kLongestHelpArea = 600;

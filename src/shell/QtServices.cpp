@@ -69,30 +69,56 @@ QRect screenAreaFor(const QWidget* widget) {
   return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
+// The room a message box in a font gives its text on a screen.
+class MessageBoxRoom {
+ public:
+  MessageBoxRoom(const QFont& font, const QRect& screenArea)
+      : metrics_(font),
+        width_(std::max(100, std::min(screenArea.width() / 2, 500) - kMessageBoxIconAndMarginsPx)),
+        lineHeight_(std::max(1, metrics_.lineSpacing())),
+        maxHeight_(std::max(3 * lineHeight_, screenArea.height() - kMessageBoxChromePx)) {}
+
+  bool holds(const QString& text) const {
+    return metrics_.boundingRect(QRect(0, 0, width_, 1 << 24), Qt::TextWordWrap, text).height() <= maxHeight_;
+  }
+
+  // No more of `text` can fit than this many of its first characters: as
+  // many lines of the narrowest characters as the height takes, and no more
+  // line breaks than lines. Measuring only that much lets a text of
+  // megabytes cost no more than a short one.
+  qsizetype mostThatCanFit(const QString& text) const {
+    const qsizetype maxLines = maxHeight_ / lineHeight_;
+    int narrowest = metrics_.horizontalAdvance(QLatin1Char('i'));
+    for (QChar c : {QLatin1Char(' '), QLatin1Char('.'), QLatin1Char('l'), QLatin1Char('\'')}) {
+      narrowest = std::min(narrowest, metrics_.horizontalAdvance(c));
+    }
+    const qsizetype perLine = width_ / std::max(1, narrowest) + 1;
+    qsizetype limit = std::min(text.size(), maxLines * perLine);
+    qsizetype lineBreaks = 0;
+    for (qsizetype i = 0; i < limit; ++i) {
+      if (text[i] == QLatin1Char('\n') && ++lineBreaks > maxLines) limit = i;
+    }
+    return limit;
+  }
+
+ private:
+  QFontMetrics metrics_;
+  int width_;
+  int lineHeight_;
+  int maxHeight_;
+};
+
 }  // namespace
 
-QString textFittingMessageBox(const QString& text, const QFont& font, const QRect& screenArea) {
-  const QFontMetrics metrics(font);
-  const int width = std::max(100, std::min(screenArea.width() / 2, 500) - kMessageBoxIconAndMarginsPx);
-  const int lineHeight = std::max(1, metrics.lineSpacing());
-  const int maxHeight = std::max(3 * lineHeight, screenArea.height() - kMessageBoxChromePx);
-  auto fits = [&](const QString& candidate) {
-    return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, candidate).height() <= maxHeight;
-  };
+bool fitsMessageBox(const QString& text, const QFont& font, const QRect& screenArea) {
+  const MessageBoxRoom room(font, screenArea);
+  return room.mostThatCanFit(text) == text.size() && room.holds(text);
+}
 
-  // No more can fit than this many lines of the narrowest characters: measure
-  // only that much, so a text of megabytes costs no more than a short one.
-  const qsizetype maxLines = maxHeight / lineHeight;
-  int narrowest = metrics.horizontalAdvance(QLatin1Char('i'));
-  for (QChar c : {QLatin1Char(' '), QLatin1Char('.'), QLatin1Char('l'), QLatin1Char('\'')}) {
-    narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
-  }
-  const qsizetype perLine = width / std::max(1, narrowest) + 1;
-  qsizetype limit = std::min(text.size(), maxLines * perLine);
-  qsizetype lineBreaks = 0;
-  for (qsizetype i = 0; i < limit; ++i) {
-    if (text[i] == QLatin1Char('\n') && ++lineBreaks > maxLines) limit = i;
-  }
+QString textFittingMessageBox(const QString& text, const QFont& font, const QRect& screenArea) {
+  const MessageBoxRoom room(font, screenArea);
+  auto fits = [&room](const QString& candidate) { return room.holds(candidate); };
+  qsizetype limit = room.mostThatCanFit(text);
   if (limit == text.size() && fits(text)) return text;
 
   // The longest beginning that fits with the "…" behind it.
@@ -119,7 +145,7 @@ QString textFittingMessageBox(const QString& text, const QFont& font, const QRec
   return shown + kEllipsis;
 }
 
-void showScrollableText(QWidget* parent, const QString& title, const QString& text) {
+void showScrollableText(QWidget* parent, const QString& title, const QString& text, bool cut) {
   QDialog window(parent, kFixedWindowFlags);
   window.setObjectName(names::kLongTextWindow);
   window.setWindowTitle(title);
@@ -128,7 +154,7 @@ void showScrollableText(QWidget* parent, const QString& title, const QString& te
   // A text of megabytes in one paragraph would take seconds to lay out: the
   // window shows its beginning and says so.
   const QString shown = beginningForReading(text, kLongestScrollingText, kLongestScrollingParagraph);
-  if (shown.size() != text.size()) {
+  if (cut || shown.size() != text.size()) {
     auto* note = new QLabel(kShortenedNote, &window);
     note->setObjectName(names::kShortenedNote);
     note->setWordWrap(true);
@@ -203,14 +229,16 @@ core::Answer QtServices::ask(core::MessageIcon icon, core::MessageButtons button
   return buttons == core::MessageButtons::Ok ? core::Answer::Ok : core::Answer::Cancel;
 }
 
-void QtServices::showLongText(const std::string& title, const std::string& text) {
+void QtServices::showLongText(const std::string& title, const std::string& text, bool cut) {
   QWidget* parent = parentForDialogs();
   QString shown = displayText(text);
-  if (textFittingMessageBox(shown, QApplication::font("QMessageBox"), screenAreaFor(parent)) == shown) {
+  // Only a text that is whole can go in a message box: the scrolling window
+  // is the one that says a text was cut.
+  if (!cut && fitsMessageBox(shown, QApplication::font("QMessageBox"), screenAreaFor(parent))) {
     ask(core::MessageIcon::Information, core::MessageButtons::Ok, title, text, core::Answer::Ok);
     return;
   }
-  showScrollableText(parent, QString::fromStdString(title), shown);
+  showScrollableText(parent, QString::fromStdString(title), shown, cut);
 }
 
 std::optional<std::string> QtServices::inputBox(const std::string& prompt, const std::string& title,

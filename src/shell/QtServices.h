@@ -25,9 +25,9 @@ class QtServices : public core::Services {
   core::Answer ask(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title,
                    const std::string& text, core::Answer defaultButton) override;
   // Shows a text for reading (a help text) with an OK button: in an
-  // information message box when all of it fits the screen, else whole in a
-  // scrollable window of the screen's size.
-  void showLongText(const std::string& title, const std::string& text) override;
+  // information message box when all of it fits the screen and it was not
+  // cut, else in a scrollable window of the screen's size.
+  void showLongText(const std::string& title, const std::string& text, bool cut) override;
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                       const std::string& initial) override;
   std::optional<core::Color> chooseColor(core::Color initial) override;
@@ -54,11 +54,15 @@ class QtServices : public core::Services {
 // fits, else the longest beginning that does, cut at a word where it can be
 // and ended with "…".
 QString textFittingMessageBox(const QString& text, const QFont& font, const QRect& screenArea);
+// Whether all of `text` fits such a message box; a text of megabytes is
+// refused as quickly as a short one is measured.
+bool fitsMessageBox(const QString& text, const QFont& font, const QRect& screenArea);
 
 // A modal window with `text` (a display text) in a read-only box that
 // scrolls, and an OK button; it fits the screen whatever the text's length.
-// A text too long to lay out quickly is shown cut, under a note saying so.
-void showScrollableText(QWidget* parent, const QString& title, const QString& text);
+// A text too long to lay out quickly is shown cut, under a note saying so;
+// so is a text the caller says was `cut` already.
+void showScrollableText(QWidget* parent, const QString& title, const QString& text, bool cut);
 
 // Runs a local event loop for `milliseconds`: painting and timers go on,
 // user input waits in the queue until the end. No busy waiting.

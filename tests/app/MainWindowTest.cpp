@@ -587,6 +587,31 @@ TEST_F(MainWindowTest, ShippedInstructionsExplainDisplaySizeWithProgramDisplay) 
   }
 }
 
+// A field of megabytes is read only as far as the text window shows it, and
+// passed on as cut, so that the window says so; a field of exactly that
+// length is whole.
+TEST_F(MainWindowTest, MenuInstructionsReadNoMoreOfAHugeFieldThanIsShown) {
+  const std::size_t longest = core::kLongestTextForReading;
+  for (std::size_t size : {longest, longest + 1, std::size_t{2} << 20}) {
+    SCOPED_TRACE(size);
+    std::string paragraph;
+    while (paragraph.size() < size) paragraph += "Pick a game from the Activities menu. ";
+    paragraph.resize(size);
+    dir.writeBytes("HelpM.Fil", "\"" + paragraph + "\",\"second field\"\r\n");
+    auto w = start();
+    services.messages.clear();
+    services.events.clear();
+    w->showMenuInstructions();
+    ASSERT_EQ(services.messages.size(), 1u);
+    const bool cut = size > longest;
+    const std::string& shown = services.messages[0].text;
+    EXPECT_EQ(shown.size(), longest);
+    EXPECT_TRUE(shown == paragraph.substr(0, longest)) << "not the field's beginning";
+    ASSERT_FALSE(services.events.empty());
+    EXPECT_EQ(services.events.front(), (cut ? "long-text-cut:" : "long-text:") + std::string("Menu Screen Instructions"));
+  }
+}
+
 TEST_F(MainWindowTest, MissingInstructionsFileSaysSoAndCarriesOn) {
   auto w = start();
   w->showMenuInstructions();

@@ -125,3 +125,34 @@ TEST(TextListFileTest, TheBeginningOfALongFieldIsReadAndTheNextFieldFollows) {
   EXPECT_EQ(file.readField(), "last");
   EXPECT_TRUE(file.atEnd());
 }
+
+// openBeginning() reads only the first bytes of a file: a field that reaches
+// the end of what was read counts as cut while more of the file is left, and
+// a field that ends within it does not.
+TEST(TextListFileTest, OpeningTheBeginningCutsOnlyAFieldThatRunsPastIt) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::size_t bytes;
+    std::string field;
+    bool cut;
+  };
+  const std::vector<Case> cases = {
+      {"QuotedRunsPast", "\"abcdefgh\",next\r\n", 5, "abcd", true},
+      {"PlainRunsPast", "abcdefgh,next\r\n", 5, "abcde", true},
+      {"ClosingQuoteIsTheLastByteRead", "\"abc\",next\r\n", 5, "abc", false},
+      {"EndsWellWithin", "\"ab\"\r\n\"second field\"\r\n", 8, "ab", false},
+      {"BlanksRunPast", "       \"late\"\r\n", 5, "", true},
+      {"WholeFileRead", "\"abc\"", 100, "abc", false},
+      {"UnclosedQuoteAtTheRealEnd", "\"abc", 100, "abc", false},
+  };
+  TempDataDir dir;
+  for (const Case& c : cases) {
+    dir.writeBytes("first.Fil", c.content);
+    TextListFile file;
+    ASSERT_TRUE(file.openBeginning("first.Fil", c.bytes)) << c.name;
+    bool cut = !c.cut;
+    EXPECT_EQ(file.readFieldBeginning(1000, cut), c.field) << c.name;
+    EXPECT_EQ(cut, c.cut) << c.name;
+  }
+}

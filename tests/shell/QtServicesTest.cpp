@@ -192,7 +192,7 @@ TEST(QtServicesTest, LongTextIsShownWholeInAScrollableWindowThatFitsTheScreen) {
     scrollRange = view->verticalScrollBar()->maximum();
     noted = modal->findChild<QWidget*>(shell::names::kShortenedNote) != nullptr;
   });
-  services.showLongText("Menu Screen Instructions", text);
+  services.showLongText("Menu Screen Instructions", text, false);
   EXPECT_EQ(shown, shell::displayText(text));
   EXPECT_FALSE(noted) << "nothing was cut";
   EXPECT_TRUE(screenArea().contains(frame)) << "placed on the screen, OK button included";
@@ -214,13 +214,32 @@ TEST(QtServicesTest, AHugeParagraphIsShownCutUnderANote) {
     auto* note = modal->findChild<QWidget*>(shell::names::kShortenedNote);
     noteShown = note != nullptr && note->isVisible();
   });
-  services.showLongText("Menu Screen Instructions", text);
+  services.showLongText("Menu Screen Instructions", text, false);
   EXPECT_TRUE(noteShown);
   EXPECT_LE(shown.size(), shell::kLongestScrollingParagraph + 1);
   EXPECT_GT(shown.size(), shell::kLongestScrollingParagraph - 100);
   EXPECT_TRUE(shown.startsWith("Every word of this paragraph"));
   EXPECT_TRUE(shown.endsWith(QString::fromUtf8("\u2026")));
   EXPECT_FALSE(shown.endsWith(QString::fromUtf8(" \u2026")));
+}
+
+// A text that is only the beginning of a longer one goes to the scrolling
+// window under the note, however little of it there is.
+TEST(QtServicesTest, ACutTextIsShownUnderTheNoteEvenWhenItWouldFitAMessageBox) {
+  shell::QtServices services;
+  QString shown;
+  bool noteShown = false;
+  auto watch = whenModalOpens([&](QWidget* modal) {
+    EXPECT_EQ(qobject_cast<QMessageBox*>(modal), nullptr);
+    auto* view = modal->findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    shown = view->toPlainText();
+    auto* note = modal->findChild<QWidget*>(shell::names::kShortenedNote);
+    noteShown = note != nullptr && note->isVisible();
+  });
+  services.showLongText("Menu Screen Instructions", "Welcome!\rChoose a game.", true);
+  EXPECT_TRUE(noteShown);
+  EXPECT_EQ(shown, "Welcome!\nChoose a game.");
 }
 
 TEST(QtServicesTest, ShortLongTextIsShownInAMessageBox) {
@@ -231,7 +250,7 @@ TEST(QtServicesTest, ShortLongTextIsShownInAMessageBox) {
     ASSERT_NE(box, nullptr);
     shown = box->text();
   });
-  services.showLongText("Menu Screen Instructions", "Welcome!\rChoose a game.");
+  services.showLongText("Menu Screen Instructions", "Welcome!\rChoose a game.", false);
   EXPECT_EQ(shown, "Welcome!\nChoose a game.");
 }
 

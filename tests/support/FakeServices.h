@@ -52,11 +52,12 @@ class FakeServices : public core::Services {
 
   core::Answer ask(core::MessageIcon icon, core::MessageButtons buttons, const std::string& title,
                    const std::string& text, core::Answer defaultButton) override;
-  // Recorded as "long-text:<title>", then asked as the plain message it is
-  // by default.
-  void showLongText(const std::string& title, const std::string& text) override {
-    events.push_back("long-text:" + title);
-    core::Services::showLongText(title, text);
+  // Recorded as "long-text:<title>" ("long-text-cut:<title>" for a text
+  // that is only the beginning of a longer one), then asked as the plain
+  // message it is by default.
+  void showLongText(const std::string& title, const std::string& text, bool cut) override {
+    events.push_back((cut ? "long-text-cut:" : "long-text:") + title);
+    core::Services::showLongText(title, text, cut);
   }
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                       const std::string& initial) override;
