@@ -210,10 +210,25 @@ void ActivityWindow::showEvent(QShowEvent* event) {
   context_.services.setPointer(core::Pointer::Normal);
 }
 
+// The main window must not show round the window: in the smaller display
+// its frame, thicker than a fixed window's, would show as a strip. Checked
+// again whenever the window moves, changes size or becomes active.
+void ActivityWindow::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  coverMainWindowFrame(*this, context_);
+}
+
+void ActivityWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  coverMainWindowFrame(*this, context_);
+}
+
 void ActivityWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     context_.services.setPointer(core::Pointer::Normal);
+    // The window manager has framed the window by the time it activates it.
+    coverMainWindowFrame(*this, context_);
   }
 }
 

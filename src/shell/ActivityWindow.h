@@ -95,6 +95,9 @@ class ActivityWindow : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Once the window manager has framed the window (or framed it anew).
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   enum class CloseRequest { None, CloseBox, Exit };

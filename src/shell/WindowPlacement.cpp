@@ -194,6 +194,33 @@ void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context) {
   window.setFixedSize(window.size());
 }
 
+QRect innerCovering(const QRect& inner, const QMargins& frame, const QRect& cover) {
+  // The widest border a window manager draws, resize handle included.
+  constexpr int kWidestFrame = 16;
+  const QRect outer = inner + frame;
+  if (!outer.intersects(cover)) return inner;
+  const QRect both = outer.united(cover);
+  const QMargins grown(outer.left() - both.left(), outer.top() - both.top(), both.right() - outer.right(),
+                       both.bottom() - outer.bottom());
+  if (std::max({grown.left(), grown.top(), grown.right(), grown.bottom()}) > kWidestFrame) return inner;
+  return inner + grown;
+}
+
+void coverMainWindowFrame(QWidget& window, WindowContext& context) {
+  QWidget* main = context.mainWindow;
+  if (!context.state.smallerDisplay || main == nullptr || !main->isVisible() || !window.isVisible()) return;
+  const QRect inner = window.geometry();
+  const QRect outer = window.frameGeometry();
+  // Not framed (yet): there is nothing to compare.
+  if (outer == inner) return;
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  const QRect covering = innerCovering(inner, frame, main->frameGeometry());
+  if (covering == inner) return;
+  window.setFixedSize(covering.size());
+  window.setGeometry(covering);
+}
+
 void centreOverMain(QWidget& dialog, WindowContext& context) {
   auto pos = core::centreOverMain(mainFrame(context), twips(dialog.width()), twips(dialog.height()));
   dialog.move(px(pos.left), px(pos.top));

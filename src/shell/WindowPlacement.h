@@ -1,5 +1,8 @@
 #pragma once
 // How windows place themselves over the main window.
+#include <QMargins>
+#include <QRect>
+
 class QWidget;
 
 namespace shell {
@@ -20,6 +23,18 @@ void placeOverMain(QWidget& window, QWidget& mainPanel, WindowContext& context, 
 // what the screen holds, so every control can still be reached. Then the
 // window's size is fixed.
 void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context);
+
+// The inside a window framed by `frame` takes so that, with its frame, it
+// also covers `cover` (the main window, frame included), growing towards
+// each side the main window's frame reaches past. It is `inner` unchanged
+// when nothing shows, when the two do not overlap, or when a side would grow
+// by more than a window frame is wide: then they were placed apart.
+QRect innerCovering(const QRect& inner, const QMargins& frame, const QRect& cover);
+
+// In the smaller display, grows a framed activity window by what the main
+// window's frame shows beside or below it (a window the user cannot resize
+// has thinner borders and no resize handle), and fixes its size again.
+void coverMainWindowFrame(QWidget& window, WindowContext& context);
 
 // Dialogs: centred over the main window, 100 twips lower than its middle.
 void centreOverMain(QWidget& dialog, WindowContext& context);

@@ -35,6 +35,40 @@ TEST(WindowPlacementTest, ActivityWindowCoversMainAndCentresItsPanel) {
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(10, 20, 30));
 }
 
+// A window framed more thinly than the main window under it grows by what
+// the main window's frame shows; windows placed apart stay as they are.
+struct CoveringCase {
+  const char* name;
+  QRect inner;
+  QMargins frame;
+  QRect mainOuter;
+  QRect expected;
+};
+
+class InnerCoveringTest : public ::testing::TestWithParam<CoveringCase> {};
+
+TEST_P(InnerCoveringTest, GrowsByWhatTheMainWindowsFrameShows) {
+  const CoveringCase& c = GetParam();
+  EXPECT_EQ(shell::innerCovering(c.inner, c.frame, c.mainOuter), c.expected);
+}
+
+// The main window: inside 100,100 600 x 400, borders of 1 pixel, a title bar
+// of 20 and a resize handle of 5 at the bottom.
+const QRect kMainOuter(99, 80, 602, 425);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InnerCoveringTest,
+    ::testing::Values(
+        CoveringCase{"SameInsideNoHandle", {100, 100, 600, 400}, {1, 20, 1, 1}, kMainOuter, {100, 100, 600, 404}},
+        CoveringCase{"WiderWindowStillShowsTheHandle", {40, 100, 720, 400}, {1, 20, 1, 1}, kMainOuter,
+                     {40, 100, 720, 404}},
+        CoveringCase{"ThickerSideBorders", {100, 100, 600, 404}, {1, 20, 1, 1}, QRect(96, 80, 608, 425),
+                     {97, 100, 606, 404}},
+        CoveringCase{"AlreadyCovered", {100, 100, 600, 404}, {1, 20, 1, 1}, kMainOuter, {100, 100, 600, 404}},
+        CoveringCase{"PlacedApart", {900, 100, 300, 200}, {1, 20, 1, 1}, kMainOuter, {900, 100, 300, 200}},
+        CoveringCase{"MainReachesFarPast", {300, 200, 300, 200}, {1, 20, 1, 1}, kMainOuter, {300, 200, 300, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WindowPlacementTest, SmallerDisplayMainWindowFollowsTheActivity) {
   testing_support::FakeServices services;
   core::ProgramState state;
