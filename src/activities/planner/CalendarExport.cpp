@@ -1,8 +1,5 @@
 #include "activities/planner/CalendarExport.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +7,7 @@
 #include "activities/planner/PlannerTexts.h"
 #include "activities/planner/YearImage.h"
 #include "core/PlainText.h"
+#include "core/WholeFileWrite.h"
 
 namespace planner {
 namespace {
@@ -49,30 +47,11 @@ std::vector<ExportEvent> eventsToExport(const CalendarDate& shown, ExportRange r
 }
 
 std::string writeCalendarFile(const std::string& path, const std::string& text) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".saving");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return std::strerror(errno);
-  std::size_t done = 0;
+  // Whole or not at all, like every save: a file the user may not write is
+  // refused, and a temporary file a killed export left never stops this one.
   int error = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return std::strerror(error);
-  }
-  return {};
+  if (core::replaceWholeFile(path, text, &error)) return {};
+  return std::strerror(error);
 }
 
 std::string rangeText(const CalendarDate& shown, ExportRange range) {

@@ -123,4 +123,29 @@ TEST_F(WholeYearFileTest, aYearFileLargerThanItsDaysCanMakeItIsRefusedAsDamaged)
   EXPECT_EQ(std::filesystem::file_size(dir.path() / " 2026.Cal"), 64ull << 30);
 }
 
+// The calendar file an export writes is saved the same way as the year
+// files: a read-only one is refused and kept, a read-only leftover of a
+// killed export under the name earlier versions used stops nothing.
+TEST_F(WholeYearFileTest, anExportRefusesAReadOnlyCalendarFileAndStepsPastLeftovers) {
+  desk.path = (dir.path() / "out.ics").string();
+  dir.writeBytes("out.ics", "kept");
+  ::chmod(desk.path.c_str(), 0444);
+  dir.writeBytes(".out.ics.saving", "half a calendar file");
+  ::chmod((dir.path() / ".out.ics.saving").c_str(), 0444);
+  testing_support::giveToOrdinaryUser(dir.path());
+  const auto exportAsOrdinaryUser = [this] {
+    return testing_support::asOrdinaryUser([this] {
+      planner::exportToCalendarFile(services, desk, kOldDay);
+      return services.messages.empty() ? std::string("no message") : services.messages.back().text;
+    });
+  };
+  EXPECT_NE(exportAsOrdinaryUser().find("could not be written: " + desk.path + "\rPermission denied"),
+            std::string::npos);
+  EXPECT_EQ(dir.bytesOf("out.ics"), "kept");
+
+  ::chmod(desk.path.c_str(), 0644);
+  EXPECT_EQ(exportAsOrdinaryUser(), "Exported 1 entry of 2026 to out.ics.");
+  EXPECT_NE(dir.bytesOf("out.ics").find("SUMMARY:Old entry"), std::string::npos);
+}
+
 }  // namespace
