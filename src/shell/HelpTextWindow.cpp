@@ -63,7 +63,12 @@ QString forArea(const QString& text, bool fieldCut) {
 
 }  // namespace
 
-bool HelpTextWindow::hasPage(int page) { return page == content::kBirthyearHelp || page == content::kPlannerHelp; }
+std::span<const int> HelpTextWindow::pages() {
+  static constexpr std::array<int, 2> kPages = {content::kBirthyearHelp, content::kPlannerHelp};
+  return kPages;
+}
+
+bool HelpTextWindow::hasPage(int page) { return std::ranges::find(pages(), page) != pages().end(); }
 
 HelpTextWindow::HelpTextWindow(WindowContext& context, int page, QWidget* parent)
     : SharedDialog(context, parent, names::kHelpTextWindow, context.services.buttonFaceColor()) {

@@ -5,6 +5,7 @@
 // list and buttons) or of The Daily Planner (one built-in text), chosen by
 // the program-wide help page selector.
 #include <array>
+#include <span>
 
 #include "shell/SharedDialog.h"
 #include "shell/WindowContext.h"
@@ -21,6 +22,8 @@ class HelpTextWindow : public SharedDialog {
   // `page` is content::kBirthyearHelp or content::kPlannerHelp.
   HelpTextWindow(WindowContext& context, int page, QWidget* parent = nullptr);
 
+  // Every page the window shows, so callers can visit them all.
+  static std::span<const int> pages();
   static bool hasPage(int page);
 
  private:

@@ -278,12 +278,15 @@ TEST_F(DisplayScaleTest, EveryWindowOfTheBarOpensWithEverythingInPlace) {
 
 TEST_F(DisplayScaleTest, EverySharedDialogOpensWithEverythingInPlace) {
   checkWindowOpenedBy("About", [&] { main->showAbout(); });
-  for (std::int16_t page = 1; content::instructionPage(page) != nullptr; ++page) {
-    state.instructionsPage = page;
-    checkWindowOpenedBy("Instructions page " + std::to_string(page), [&] { shell::openInstructions(context); });
+  // Every page that exists, whatever its number: page numbers have gaps.
+  ASSERT_FALSE(content::allInstructionPages().empty());
+  for (const content::InstructionPage& page : content::allInstructionPages()) {
+    state.instructionsPage = static_cast<std::int16_t>(page.page);
+    checkWindowOpenedBy("Instructions page " + std::to_string(page.page), [&] { shell::openInstructions(context); });
   }
-  for (std::int16_t page = 1; shell::HelpTextWindow::hasPage(page); ++page) {
-    state.helpPage = page;
+  ASSERT_FALSE(shell::HelpTextWindow::pages().empty());
+  for (int page : shell::HelpTextWindow::pages()) {
+    state.helpPage = static_cast<std::int16_t>(page);
     checkWindowOpenedBy("Help text page " + std::to_string(page), [&] { shell::openHelpText(context); });
   }
   for (core::PrintCaller caller : {core::PrintCaller::Thoughts, core::PrintCaller::PlannerMonth,
