@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "core/Placement.h"
 #include "shell/KeyboardFocusInView.h"
@@ -194,7 +195,7 @@ void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context) {
   window.setFixedSize(window.size());
 }
 
-QRect innerCovering(const QRect& inner, const QMargins& frame, const QRect& cover) {
+QRect innerCovering(const QRect& inner, const QMargins& frame, const QRect& cover, int roundingSlack) {
   // The widest border a window manager draws, resize handle included.
   constexpr int kWidestFrame = 16;
   const QRect outer = inner + frame;
@@ -203,7 +204,9 @@ QRect innerCovering(const QRect& inner, const QMargins& frame, const QRect& cove
   const QMargins grown(outer.left() - both.left(), outer.top() - both.top(), both.right() - outer.right(),
                        both.bottom() - outer.bottom());
   if (std::max({grown.left(), grown.top(), grown.right(), grown.bottom()}) > kWidestFrame) return inner;
-  return inner + grown;
+  const auto withSlack = [roundingSlack](int side) { return side > 0 ? side + roundingSlack : 0; };
+  return inner + QMargins(withSlack(grown.left()), withSlack(grown.top()), withSlack(grown.right()),
+                          withSlack(grown.bottom()));
 }
 
 void coverMainWindowFrame(QWidget& window, WindowContext& context) {
@@ -215,7 +218,9 @@ void coverMainWindowFrame(QWidget& window, WindowContext& context) {
   if (outer == inner) return;
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                        outer.bottom() - inner.bottom());
-  const QRect covering = innerCovering(inner, frame, main->frameGeometry());
+  const qreal ratio = window.devicePixelRatioF();
+  const int roundingSlack = ratio == std::floor(ratio) ? 0 : 1;
+  const QRect covering = innerCovering(inner, frame, main->frameGeometry(), roundingSlack);
   if (covering == inner) return;
   window.setFixedSize(covering.size());
   window.setGeometry(covering);

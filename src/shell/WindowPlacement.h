@@ -28,8 +28,11 @@ void fitAroundContent(QWidget& window, QWidget& area, WindowContext& context);
 // also covers `cover` (the main window, frame included), growing towards
 // each side the main window's frame reaches past. It is `inner` unchanged
 // when nothing shows, when the two do not overlap, or when a side would grow
-// by more than a window frame is wide: then they were placed apart.
-QRect innerCovering(const QRect& inner, const QMargins& frame, const QRect& cover);
+// by more than a window frame is wide: then they were placed apart. Each
+// side that grows grows by `roundingSlack` more: at a fractional display
+// size the frames are known only rounded to whole logical pixels, and a
+// screen pixel or two of the main window's frame would still show.
+QRect innerCovering(const QRect& inner, const QMargins& frame, const QRect& cover, int roundingSlack = 0);
 
 // In the smaller display, grows a framed activity window by what the main
 // window's frame shows beside or below it (a window the user cannot resize

@@ -43,13 +43,14 @@ struct CoveringCase {
   QMargins frame;
   QRect mainOuter;
   QRect expected;
+  int roundingSlack = 0;
 };
 
 class InnerCoveringTest : public ::testing::TestWithParam<CoveringCase> {};
 
 TEST_P(InnerCoveringTest, GrowsByWhatTheMainWindowsFrameShows) {
   const CoveringCase& c = GetParam();
-  EXPECT_EQ(shell::innerCovering(c.inner, c.frame, c.mainOuter), c.expected);
+  EXPECT_EQ(shell::innerCovering(c.inner, c.frame, c.mainOuter, c.roundingSlack), c.expected);
 }
 
 // The main window: inside 100,100 600 x 400, borders of 1 pixel, a title bar
@@ -64,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {40, 100, 720, 404}},
         CoveringCase{"ThickerSideBorders", {100, 100, 600, 404}, {1, 20, 1, 1}, QRect(96, 80, 608, 425),
                      {97, 100, 606, 404}},
+        // At a fractional display size each growing side takes one pixel more.
+        CoveringCase{"FractionalSizeGrowsOneMore", {40, 100, 720, 400}, {1, 20, 1, 1}, kMainOuter,
+                     {40, 100, 720, 405}, 1},
+        CoveringCase{"FractionalSizeAlreadyCovered", {100, 100, 600, 405}, {1, 20, 1, 1}, kMainOuter,
+                     {100, 100, 600, 405}, 1},
         CoveringCase{"AlreadyCovered", {100, 100, 600, 404}, {1, 20, 1, 1}, kMainOuter, {100, 100, 600, 404}},
         CoveringCase{"PlacedApart", {900, 100, 300, 200}, {1, 20, 1, 1}, kMainOuter, {900, 100, 300, 200}},
         CoveringCase{"MainReachesFarPast", {300, 200, 300, 200}, {1, 20, 1, 1}, kMainOuter, {300, 200, 300, 200}}),
