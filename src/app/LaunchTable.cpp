@@ -11,6 +11,7 @@
 #include "activities/matching/MatchingWindow.h"
 #include "activities/planner/PlannerSettings.h"
 #include "activities/planner/PlannerWindow.h"
+#include "activities/planner/ReminderPanel.h"
 #include "activities/scrambler/ScramblerSettings.h"
 #include "activities/scrambler/ScramblerWindow.h"
 #include "activities/thoughts/ThoughtsSettings.h"
@@ -30,6 +31,14 @@ WindowOpener thoughtsOf(thoughts::ThoughtsKind kind) {
 
 WindowOpener matchingAtLevel(int level) {
   return [level](shell::WindowContext& context) { matching::openMatchingWindow(context, level); };
+}
+
+// On a day whose planner page holds an appointment, a reminder with a button
+// that opens the planner.
+std::function<void()> plannerReminder(shell::Panel3D& panel, shell::WindowContext& context,
+                                      std::function<void()> open) {
+  auto* reminder = new planner::ReminderPanel(panel, context.services, std::move(open));  // owned by the panel
+  return [reminder] { reminder->runCheck(); };
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ const std::vector<LaunchRow>& launchTable() {
       {"Humorous Thoughts", ":/pictures/btn08_humorous_thoughts.bmp", Plus, "&Humorous Thoughts",
        thoughtsOf(thoughts::ThoughtsKind::Humorous), thoughts::kSettingRecords},
       {"Daily Planner", ":/pictures/btn09_planner.bmp", Plus, "&The Daily Planner", planner::openPlannerWindow,
-       planner::kSettingRecords},
+       planner::kSettingRecords, LaunchAction::OpenWindow, plannerReminder},
       {"Background Color", ":/pictures/btn10_background_color.bmp", Utilities, "&Background Color", {}, {},
        LaunchAction::ChooseBackgroundColor},
       {"Family Names Entry", ":/pictures/btn11_family_names.bmp", Utilities, "&Family Names Entry", [](shell::WindowContext& context) { matching::openFamilyNamesWindow(context); }, {}},

@@ -10,10 +10,22 @@
 #include "core/SettingsStore.h"
 #include "shell/WindowContext.h"
 
+namespace shell {
+class Panel3D;
+}
+
 namespace app {
 
 // Opens a window modally and returns when it has closed.
 using WindowOpener = std::function<void(shell::WindowContext&)>;
+
+// A notice an activity may show on the main window at start-up. It fills
+// `panel` (hidden; the main window places it below the bar) and returns the
+// check the main window runs at each start-up sequence: the check shows the
+// panel when the activity has something to say. `open` opens the row's window
+// as its menu item does.
+using StartUpNotice = std::function<std::function<void()>(shell::Panel3D& panel, shell::WindowContext& context,
+                                                          std::function<void()> open)>;
 
 // The main window's menus that take rows of the table, in menu-bar order.
 enum class LaunchMenu { Options, Activities, Plus, Utilities };
@@ -33,6 +45,7 @@ struct LaunchRow {
   // map (rows of one activity may repeat them).
   core::SettingRecordList settings;
   LaunchAction action = LaunchAction::OpenWindow;
+  StartUpNotice startUpNotice = {};  // empty for most rows
 
   bool available() const { return action != LaunchAction::OpenWindow || static_cast<bool>(opener); }
 };

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <map>
 
-#include "activities/planner/ReminderPanel.h"
 #include "app/AboutDialog.h"
 #include "app/ClosedWindowMemory.h"
 #include "app/LaunchTable.h"
@@ -202,17 +201,16 @@ void MainWindow::createTitlePanel() {
   }
   titlePanel_->hide();
 
-  reminderPanel_ = new Panel3D(background_, names::kReminderPanel);
-  reminderPanel_->setAccessibleName("Today's reminder");
-  reminderPanel_->setMouseTracking(true);
-  reminderPanel_->installEventFilter(this);
-  reminderPanel_->hide();
-  // Its View button opens the planner as the planner's menu item does.
-  reminder_ = new planner::ReminderPanel(*reminderPanel_, context_.services, [this] {
-    for (const LaunchRow& row : launchTable()) {
-      if (row.caption == "Daily Planner") launch(row);
-    }
-  });
+  // The start-up notices: a panel for each row that offers one. Its button
+  // opens the row's window as the row's menu item does.
+  for (const LaunchRow& row : launchTable()) {
+    if (!row.startUpNotice) continue;
+    auto* panel = new Panel3D(background_, names::kReminderPanel);
+    panel->setMouseTracking(true);
+    panel->installEventFilter(this);
+    panel->hide();
+    notices_.push_back({panel, row.startUpNotice(*panel, context_, [this, &row] { launch(row); })});
+  }
 }
 
 void MainWindow::createCaptionAndHelpers() {
@@ -287,8 +285,8 @@ void MainWindow::runStartUpSequence(bool smallerDisplay) {
   tip.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
   tip.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ToolTipText));
   caption_->setPalette(tip);
-  // Today's planner day: the reminder shows when it holds an activity.
-  reminder_->runCheck();
+  // The start-up notices (today's planner reminder) show when they have something to say.
+  for (const StartUpNoticePanel& notice : notices_) notice.check();
   // 10., 11.
   focusHolderTakesFocus();
   titlePending_ = true;
@@ -410,7 +408,12 @@ void MainWindow::layOutBarButtons() {
     const core::TwipRect& r = layout_.buttons[i];
     buttons_[i]->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
   }
-  reminderPanel_->move(px(120), bar_->geometry().bottom() + px(120));
+  // The start-up notices below the bar, one under the other.
+  int noticeTop = bar_->geometry().bottom() + px(120);
+  for (const StartUpNoticePanel& notice : notices_) {
+    notice.panel->move(px(120), noticeTop);
+    noticeTop = notice.panel->geometry().bottom() + px(120);
+  }
 }
 
 void MainWindow::placeTitlePanel() {
@@ -418,10 +421,12 @@ void MainWindow::placeTitlePanel() {
   QPoint centre(width() / 2 - titlePanel_->width() / 2, height() / 2 - titlePanel_->height() / 2);
   QRect title(background_->mapFrom(this, centre), titlePanel_->size());
   // In the smaller display the centre lies over the start-up reminder's
-  // buttons: the title goes below the reminder, which stays whole.
-  const QRect reminder = reminderPanel_->geometry();
-  if (reminderPanel_->isVisibleTo(this) && title.intersects(reminder)) {
-    title.moveTop(std::min(reminder.bottom() + 1 + px(120), background_->height() - title.height()));
+  // buttons: the title goes below the notices it would cover, which stay whole.
+  for (const StartUpNoticePanel& notice : notices_) {
+    const QRect covered = notice.panel->geometry();
+    if (notice.panel->isVisibleTo(this) && title.intersects(covered)) {
+      title.moveTop(std::min(covered.bottom() + 1 + px(120), background_->height() - title.height()));
+    }
   }
   titlePanel_->move(title.topLeft());
 }
@@ -507,7 +512,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
       titlePanel_->hide();
     } else if (watched == caption_) {
       caption_->hide();  // the timer runs on: the next tick shows it again
-    } else if (watched == reminderPanel_) {
+    } else if (std::ranges::any_of(notices_, [&](const StartUpNoticePanel& n) { return n.panel == watched; })) {
       hoverTimer_.stop();
       titlePanel_->hide();
     }

@@ -21,10 +21,6 @@ class Panel3D;
 class PictureButton;
 }  // namespace shell
 
-namespace planner {
-class ReminderPanel;
-}
-
 namespace app {
 
 struct LaunchRow;
@@ -105,8 +101,13 @@ class MainWindow : public QMainWindow {
   std::vector<shell::PictureButton*> buttons_;  // one per launch row
   QLabel* caption_ = nullptr;                // the hover caption
   shell::Panel3D* titlePanel_ = nullptr;
-  shell::Panel3D* reminderPanel_ = nullptr;
-  planner::ReminderPanel* reminder_ = nullptr;  // fills the panel on a day with appointments
+  // The start-up notices the launch rows offer, in row order: each its panel
+  // and the check that shows it.
+  struct StartUpNoticePanel {
+    shell::Panel3D* panel = nullptr;
+    std::function<void()> check;
+  };
+  std::vector<StartUpNoticePanel> notices_;
   QPushButton* focusHolder_ = nullptr;
   QTimer hoverTimer_;
 

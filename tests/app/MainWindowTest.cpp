@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmapCache>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +22,7 @@
 #include "FileWritesFail.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
+#include "activities/planner/PlannerControlNames.h"
 #include "activities/planner/PlannerFile.h"
 #include "app/DataFolder.h"
 #include "app/LaunchTable.h"
@@ -257,6 +260,29 @@ TEST_F(MainWindowTest, TitlePanelLeavesTheStartUpReminderUncovered) {
   const QRect reminderInWindow(reminder->mapTo(w.get(), QPoint(0, 0)), reminder->size());
   EXPECT_FALSE(titleInWindow.intersects(reminderInWindow));
   EXPECT_TRUE(w->rect().contains(titleInWindow));
+}
+
+// The planner's launch row brings the reminder to the main window: the
+// reminder shows on a day with an appointment, and its View button opens the
+// planner as the menu item does, then the reminder goes.
+TEST_F(MainWindowTest, TheStartUpReminderComesFromThePlannersRowAndOpensThePlanner) {
+  services.clock = {2026, 10, 15, 9, 5, 0, 0};
+  planner::SlotTexts activities{};
+  activities[0] = "Dentist";
+  ASSERT_TRUE(planner::writeDay({2026, 10, 15}, {}, activities));
+  auto w = start();
+  QWidget* reminder = child(*w, names::kReminderPanel);
+  ASSERT_TRUE(reminder->isVisible());
+  QString opened;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* window = QApplication::activeModalWidget()) {
+      opened = window->objectName();
+      window->close();
+    }
+  });
+  QTest::mouseClick(findControl(*reminder, planner::names::kReminderView), Qt::LeftButton);
+  EXPECT_EQ(opened, planner::names::kWindow);
+  EXPECT_FALSE(reminder->isVisible());
 }
 
 TEST_F(MainWindowTest, CancelAtTheQuestionOrTheColourDialogChangesNothing) {

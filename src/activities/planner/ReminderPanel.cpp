@@ -25,6 +25,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry) {
 ReminderPanel::ReminderPanel(shell::Panel3D& panel, core::Services& services, std::function<void()> openPlanner)
     : QObject(&panel), panel_(panel), services_(services), openPlanner_(std::move(openPlanner)) {
   panel_.resize(420, 140);
+  panel_.setAccessibleName("Today's reminder");
   panel_.setCaption(QString(kReminderCaption));
   panel_.setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
   QFont bold = panel_.font();

@@ -3,13 +3,11 @@
 // filled with today's date (Label2), the clock (Label4), the notice (Label3)
 // and the buttons "&View" (Command2) and "&Close" (Command3).
 //
-// What the main window does with it:
-//   - when it builds its controls, once:
-//       reminder_ = new planner::ReminderPanel(*reminderPanel_, context_.services,
-//                                              [this] { launch(<the planner's launch row>); });
-//     (the panel keeps its place; the main window moves it as before)
-//   - in its start-up sequence, between the hover caption's colours and the
-//     focus step:  reminder_->runCheck();
+// The planner's launch row offers it as the main window's start-up notice:
+//   - the main window gives it its panel once, when it builds its controls,
+//     with a function that opens the planner as the menu item does (the panel
+//     keeps its place; the main window moves it);
+//   - runCheck() is the check the main window runs in its start-up sequence.
 //     The first call reads today's planner day and shows the panel when the
 //     day holds an activity; the calls after a change of display mode do
 //     nothing, so the panel never comes back once it has gone.
