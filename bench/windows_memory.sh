@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Memory across windows: opens each of the 13 windows of the main window's
-# button bar again and again, in two passes, in one run of the program, and
+# Memory across windows: opens each window of the main window's button bar
+# again and again, in two passes, in one run of the program, and
 # reports its resident memory after each pass.
 #
 #   bench/windows_memory.sh --clickwatch PATH [options]
@@ -9,7 +9,9 @@
 # click, wait for the window's first pixels, Esc, wait for it to go), with the
 # shared clickwatch tool. The program runs on a private Xvfb without a window
 # manager, with a fresh HOME and an empty data folder; it was started and has
-# settled before the first pass. Printed: VmRSS before the passes, after pass 1
+# settled before the first pass. The bar's rows and which of them is Exit are
+# read from the launch table (src/app/LaunchTable.cpp): the bar has one button
+# per row, in the table's order. Printed: VmRSS before the passes, after pass 1
 # and after pass 2, the growth added by pass 2, and PASS/FAIL against the
 # targets (at most 49 MiB after both passes, at most 512 KiB added by the
 # second). For meaningful figures use a Release build.
@@ -37,10 +39,23 @@ while [[ $# -gt 0 ]]; do
     --passes) passes=$2; shift 2 ;;
     --env) extra_env+=("$2"); shift 2 ;;
     --log) log_keep=$2; shift 2 ;;
-    -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
     *) echo "windows_memory.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
+
+# The bar positions to click: every row of the launch table but Exit. A row
+# starts with its caption and its picture; Exit is the row whose action is
+# LaunchAction::Exit.
+table=$here/../src/app/LaunchTable.cpp
+[[ -r $table ]] || { echo "windows_memory.sh: $table is missing" >&2; exit 2; }
+bar_rows=$(awk '
+  /^[[:space:]]*\{"[^"]*", ":\/pictures\// { row++ }
+  row && /LaunchAction::Exit/ { exit_row = row }
+  END { if (!row || !exit_row) exit 1; for (i = 1; i <= row; i++) if (i != exit_row) print i - 1 }' "$table") ||
+  { echo "windows_memory.sh: no bar rows or no Exit row found in $table" >&2; exit 2; }
+mapfile -t positions <<<"$bar_rows"
+windows=${#positions[@]}
 
 quillora=$build/quillora
 [[ -x $quillora ]] || { echo "windows_memory.sh: $quillora is missing; build the target quillora" >&2; exit 2; }
@@ -94,7 +109,7 @@ before=$(rss_kb)
 echo "Display $DISPLAY, $passes passes of $rounds rounds per window; before: $(mib "$before") MiB ($(parts)MiB)"
 after=()
 for ((pass = 1; pass <= passes; pass++)); do
-  for index in $(seq 0 12); do
+  for index in "${positions[@]}"; do
     # The bar buttons sit at y = 42, x = 18 + 34.3 * index on a 1920x1080 screen.
     x=$(awk -v i="$index" 'BEGIN { printf "%d", 18 + 34.3 * i }')
     if ! "$clickwatch" "$app_pid" "$x" 42 "$rounds" >"$work/cw.txt" 2>&1; then
@@ -103,7 +118,7 @@ for ((pass = 1; pass <= passes; pass++)); do
       exit 2
     fi
     { echo "pass $pass button $index"; cat "$work/cw.txt"; } >>"$work/rounds.log"
-    echo "  pass $pass button $((index + 1))/13: $(sed -n 's/^summary: //p' "$work/cw.txt" | grep -o 'rss_last_kb=[0-9]*')"
+    echo "  pass $pass button $((index + 1)) of $((windows + 1)): $(sed -n 's/^summary: //p' "$work/cw.txt" | grep -o 'rss_last_kb=[0-9]*')"
   done
   after+=("$(rss_kb)")
   echo "after pass $pass: $(mib "${after[-1]}") MiB ($(parts)MiB)"

@@ -61,6 +61,17 @@ class LoopGuardServices : public FakeServices {
 
 QWidget* child(app::MainWindow& w, const QString& name) { return findControl(w, name); }
 
+// The bar position of the row that does `action`, from the launch table, so
+// no test pins where a row sits; a table without such a row fails the test.
+int barPositionOf(app::LaunchAction action) {
+  const auto& rows = app::launchTable();
+  const auto found = std::ranges::find(rows, action, &app::LaunchRow::action);
+  if (found == rows.end()) throw std::logic_error("the launch table has no row for that action");
+  return static_cast<int>(found - rows.begin());
+}
+
+QWidget* barButton(app::MainWindow& w, int position) { return child(w, shell::arrayName(names::kBarButton, position)); }
+
 QAction* menuItem(app::MainWindow& w, const QString& caption) { return findMenuItem(w, caption); }
 
 QStringList itemsOf(app::MainWindow& w, const char* menuName) {
@@ -115,7 +126,8 @@ TEST_F(MainWindowTest, FirstRunShowsAllFallbacks) {
 TEST_F(MainWindowTest, BarAndMenusAreBuiltFromTheLaunchTable) {
   auto w = start();
   const auto& rows = app::launchTable();
-  ASSERT_EQ(rows.size(), 14u);
+  // One button per row, and no more.
+  EXPECT_EQ(w->findChildren<shell::PictureButton*>().size(), static_cast<qsizetype>(rows.size()));
   const std::map<app::LaunchMenu, const char*> menus = {{app::LaunchMenu::Options, names::kOptionsMenu},
                                                         {app::LaunchMenu::Activities, names::kActivitiesMenu},
                                                         {app::LaunchMenu::Plus, names::kPlusMenu},
@@ -138,22 +150,29 @@ TEST_F(MainWindowTest, BarAndMenusAreBuiltFromTheLaunchTable) {
     EXPECT_TRUE(action->isVisible()) << item.toStdString();
     EXPECT_EQ(action->isEnabled(), row.available()) << item.toStdString();
   }
-  EXPECT_EQ(itemsOf(*w, names::kActivitiesMenu),
-            (QStringList{"&Crossword Puzzles", "&Hangman", "&Knowledge Tic-Tac-Toe", "Matching Game Level &1",
-                         "Matching Game Level &2", "&Word Scambler"}));
-  EXPECT_EQ(itemsOf(*w, names::kPlusMenu), (QStringList{"&Birthyear Information", "&General Thoughts", "&Humorous Thoughts",
-                                                 "&The Daily Planner"}));
-  EXPECT_EQ(itemsOf(*w, names::kUtilitiesMenu),
-            (QStringList{"&Background Color", "&Family Names Entry", "&Sound Information"}));
-  EXPECT_EQ(itemsOf(*w, names::kOptionsMenu),
-            (QStringList{"&Program Display", "&Remove Button Display", "&Restore Button Display", "E&xit"}));
-  // What exists today opens; Background Color and Exit always work.
-  for (int i : {1, 5, 10, 12, 13}) EXPECT_TRUE(child(*w, shell::arrayName(names::kBarButton, i))->isEnabled()) << i;
+  // Each menu holds its rows' items in table order, and nothing else but the
+  // Options menu's own items before them.
+  for (const auto& [menu, menuName] : menus) {
+    QStringList expected;
+    if (menu == app::LaunchMenu::Options) {
+      expected = {"&Program Display", "&Remove Button Display", "&Restore Button Display"};
+    }
+    for (const app::LaunchRow& row : rows) {
+      if (row.menu == menu) expected << QString::fromUtf8(row.menuItem.data(), static_cast<qsizetype>(row.menuItem.size()));
+    }
+    EXPECT_EQ(itemsOf(*w, menuName), expected) << menuName;
+  }
+  // Every window of the bar is built: no row is left disabled. Background
+  // Color and Exit act in the main window and always work.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_TRUE(rows[i].available()) << rows[i].caption << " has no window";
+    EXPECT_TRUE(barButton(*w, static_cast<int>(i))->isEnabled()) << rows[i].caption;
+  }
 }
 
 TEST_F(MainWindowTest, ExitButtonAndMenuItemCloseTheWindow) {
   auto w = start();
-  findControl<QPushButton>(*w, shell::arrayName(names::kBarButton, 13))->click();
+  findControl<QPushButton>(*w, shell::arrayName(names::kBarButton, barPositionOf(app::LaunchAction::Exit)))->click();
   EXPECT_FALSE(w->isVisible());
   auto again = start();
   menuItem(*again, "E&xit")->trigger();
@@ -302,8 +321,7 @@ TEST_F(MainWindowTest, AWindowFromTheBarLeavesNothingInThePixmapCacheOnceClosed)
   face.fill(Qt::red);
   const QString key = "face drawn for the window";
   services.answers = {Answer::Yes};  // on to the colour dialog, which is cancelled
-  const int backgroundColorButton = 10;
-  ASSERT_EQ(app::launchTable()[backgroundColorButton].action, app::LaunchAction::ChooseBackgroundColor);
+  const int backgroundColorButton = barPositionOf(app::LaunchAction::ChooseBackgroundColor);
   QPixmapCache::insert(key, face);
   w->clickButton(backgroundColorButton);
   EXPECT_EQ(services.colorDialogStarts.size(), 1u);
@@ -503,10 +521,12 @@ TEST_F(MainWindowTest, DisplayModeItemsWriteOnlyOnChange) {
 TEST_F(MainWindowTest, HoverCaptionAppearsOnTheTimerAndFollowsTheMouse) {
   auto w = start();
   auto* caption = findControl<QLabel>(*w, names::kHoverCaption);
-  auto* colour = child(*w, shell::arrayName(names::kBarButton, 10));
+  const int colourAt = barPositionOf(app::LaunchAction::ChooseBackgroundColor);
+  const int exitAt = barPositionOf(app::LaunchAction::Exit);
+  auto* colour = barButton(*w, colourAt);
   mouseMoveOver(colour);
   EXPECT_FALSE(child(*w, names::kTitlePanel)->isVisible());
-  EXPECT_EQ(w->highlightedButton(), 11);
+  EXPECT_EQ(w->highlightedButton(), colourAt + 1);  // counted from 1; 0 is none
   EXPECT_FALSE(w->hoverTimer().isActive());  // a first move only highlights
   mouseMoveOver(colour);
   EXPECT_TRUE(w->hoverTimer().isActive());
@@ -517,10 +537,10 @@ TEST_F(MainWindowTest, HoverCaptionAppearsOnTheTimerAndFollowsTheMouse) {
   EXPECT_EQ(caption->text(), "Background Color");
 
   // Straight on to another button: the caption moves at once with the new text.
-  mouseMoveOver(child(*w, shell::arrayName(names::kBarButton, 13)));
+  mouseMoveOver(barButton(*w, exitAt));
   EXPECT_TRUE(caption->isVisible());
   EXPECT_EQ(caption->text(), "Exit");
-  EXPECT_EQ(w->highlightedButton(), 14);
+  EXPECT_EQ(w->highlightedButton(), exitAt + 1);
   EXPECT_FALSE(w->hoverTimer().isActive());
 
   // Over the background: caption, timer and highlight all go.
@@ -533,7 +553,7 @@ TEST_F(MainWindowTest, EveryHoverCaptionShowsItsWholeTextUnderItsButton) {
   auto w = start();
   auto* caption = findControl<QLabel>(*w, names::kHoverCaption);
   QWidget* bar = child(*w, names::kButtonBar);
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < static_cast<int>(app::launchTable().size()); ++i) {
     w->hoverButton(i);
     w->showHoverCaption();
     std::string text = caption->text().toStdString();
@@ -544,8 +564,8 @@ TEST_F(MainWindowTest, EveryHoverCaptionShowsItsWholeTextUnderItsButton) {
   }
   // Where the bar leaves room, the box is centred under its button.
   w->hoverButton(1);
-  QRect hangman = child(*w, shell::arrayName(names::kBarButton, 1))->geometry();
-  EXPECT_NEAR(caption->geometry().center().x(), bar->mapTo(child(*w, names::kBackground), hangman.center()).x(), 1);
+  QRect second = child(*w, shell::arrayName(names::kBarButton, 1))->geometry();
+  EXPECT_NEAR(caption->geometry().center().x(), bar->mapTo(child(*w, names::kBackground), second.center()).x(), 1);
   // The first one is pushed right to 30 twips.
   w->hoverButton(0);
   EXPECT_EQ(caption->x() - bar->x(), 2);
@@ -563,7 +583,9 @@ TEST_F(MainWindowTest, RightButtonReleaseOverTheBarPopsUpTheOptionsMenu) {
   auto w = start();
   auto* options = findControl<QMenu>(*w, names::kOptionsMenu);
   ASSERT_NE(options, nullptr);
-  const QString targets[] = {names::kButtonBar, shell::arrayName(names::kBarButton, 10), names::kBackground};
+  const QString targets[] = {names::kButtonBar,
+                             shell::arrayName(names::kBarButton, barPositionOf(app::LaunchAction::ChooseBackgroundColor)),
+                             names::kBackground};
   for (const QString& target : targets) {
     QWidget* widget = child(*w, target);
     QPointF at(5, 5);

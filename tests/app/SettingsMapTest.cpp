@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,13 +14,6 @@
 #include <vector>
 
 #include "TempDataDir.h"
-#include "activities/birthyear/BirthyearSettings.h"
-#include "activities/hangman/HangmanSettings.h"
-#include "activities/matching/MatchingSettings.h"
-#include "activities/planner/PlannerSettings.h"
-#include "activities/scrambler/ScramblerSettings.h"
-#include "activities/thoughts/ThoughtsSettings.h"
-#include "activities/tictactoe/TicTacToeSettings.h"
 #include "app/LaunchTable.h"
 #include "core/ProgramSettings.h"
 #include "core/SettingsStore.h"
@@ -154,45 +148,69 @@ TEST(SettingsMapTest, EverySettingKeepsItsValueInARecordOfItsOwn) {
 }
 
 // First run (no settings files): each colour record's own starting colour.
-struct FirstRunColorCase {
-  const char* name;
-  core::SettingRecord setting;
+// Every colour record the program declares is checked; these are the
+// starting colours the records are known to have, by record name. A record
+// not named here (a new activity's) starts with the fallback it declares.
+struct FirstRunColor {
+  std::string_view setting;
   std::optional<core::Color> expected;  // nothing: a text colour left to its window
 };
 
-class FirstRunColorTest : public ::testing::TestWithParam<FirstRunColorCase> {
+constexpr FirstRunColor kKnownFirstRunColors[] = {
+    {"MainBackgroundColor", core::kPureBlue},          {"ScramblerPanelColor", core::kDarkCyan},
+    {"MatchingPanelColor", core::kDarkCyan},           {"GeneralThoughtsPanelColor", core::kWhite},
+    {"GeneralThoughtsTextColor", std::nullopt},        {"BirthyearPanelColor", core::kLightGrey},
+    {"BirthyearTextColor", std::nullopt},              {"HumorousUpperPanelColor", core::kPaleYellow},
+    {"HumorousLowerPanelColor", core::kPaleYellow},    {"HangmanPanelColor", core::kLightGrey},
+    {"TicTacToePanelColor", core::kDarkCyan},          {"PlannerPanelColor", core::kLightGrey},
+    {"PlannerTextColor", std::nullopt},
+};
+
+bool isColor(const core::SettingRecord& record) {
+  return record.kind == core::SettingKind::PanelColor || record.kind == core::SettingKind::TextColor ||
+         record.kind == core::SettingKind::TaggedColor;
+}
+
+std::vector<core::SettingRecord> declaredColors() {
+  std::vector<core::SettingRecord> colors;
+  std::ranges::copy_if(declaredSettings(), std::back_inserter(colors), isColor);
+  return colors;
+}
+
+class FirstRunColorTest : public ::testing::TestWithParam<core::SettingRecord> {
  protected:
   TempDataDir dir;
 };
 
 TEST_P(FirstRunColorTest, FallsBackToItsOwnColour) {
-  const auto& c = GetParam();
-  if (c.setting.kind == core::SettingKind::TextColor) {
-    EXPECT_EQ(core::readTextColor(c.setting), c.expected);
-  } else if (c.setting == core::kMainBackgroundColorSetting) {
-    EXPECT_EQ(core::mainBackgroundFromValue(core::readSettingValue(c.setting), kFace), c.expected);
+  const core::SettingRecord& setting = GetParam();
+  std::optional<core::Color> expected;
+  const auto known = std::ranges::find(kKnownFirstRunColors, setting.name, &FirstRunColor::setting);
+  if (known != std::end(kKnownFirstRunColors)) {
+    expected = known->expected;
+  } else if (setting.kind != core::SettingKind::TextColor) {
+    ASSERT_TRUE(setting.fallbackColor.has_value()) << setting.name << " declares no starting colour";
+    expected = setting.fallbackColor;
+  }
+  if (setting.kind == core::SettingKind::TextColor) {
+    EXPECT_EQ(core::readTextColor(setting), expected);
+  } else if (setting == core::kMainBackgroundColorSetting) {
+    EXPECT_EQ(core::mainBackgroundFromValue(core::readSettingValue(setting), kFace), expected);
   } else {
-    EXPECT_EQ(core::readPanelColor(c.setting, kFace), c.expected);
+    EXPECT_EQ(core::readPanelColor(setting, kFace), expected);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryColorRecord, FirstRunColorTest,
-    ::testing::Values(FirstRunColorCase{"MainBackground", core::kMainBackgroundColorSetting, core::kPureBlue},
-                      FirstRunColorCase{"ScramblerPanel", scrambler::kPanelColorSetting, core::kDarkCyan},
-                      FirstRunColorCase{"MatchingPanel", matching::kPanelColorSetting, core::kDarkCyan},
-                      FirstRunColorCase{"GeneralThoughtsPanel", thoughts::kGeneralPanelColorSetting, core::kWhite},
-                      FirstRunColorCase{"GeneralThoughtsText", thoughts::kGeneralTextColorSetting, std::nullopt},
-                      FirstRunColorCase{"BirthyearPanel", birthyear::kPanelColorSetting, core::kLightGrey},
-                      FirstRunColorCase{"BirthyearText", birthyear::kTextColorSetting, std::nullopt},
-                      FirstRunColorCase{"HumorousUpperPanel", thoughts::kHumorousUpperPanelColorSetting,
-                                        core::kPaleYellow},
-                      FirstRunColorCase{"HumorousLowerPanel", thoughts::kHumorousLowerPanelColorSetting,
-                                        core::kPaleYellow},
-                      FirstRunColorCase{"HangmanPanel", hangman::kPanelColorSetting, core::kLightGrey},
-                      FirstRunColorCase{"TicTacToePanel", tictactoe::kPanelColorSetting, core::kDarkCyan},
-                      FirstRunColorCase{"PlannerPanel", planner::kPanelColorSetting, core::kLightGrey},
-                      FirstRunColorCase{"PlannerText", planner::kTextColorSetting, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryColorRecord, FirstRunColorTest, ::testing::ValuesIn(declaredColors()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A known colour whose record is no longer declared would go unchecked.
+TEST(FirstRunColorTableTest, EveryKnownColourBelongsToADeclaredRecord) {
+  const auto colors = declaredColors();
+  for (const FirstRunColor& known : kKnownFirstRunColors) {
+    EXPECT_TRUE(std::ranges::any_of(colors, [&](const auto& r) { return r.name == known.setting; }))
+        << known.setting << " is not a declared colour record";
+  }
+}
 
 }  // namespace
