@@ -271,6 +271,8 @@ TEST_F(DisplayScaleTest, BarPicturesAreDrawnForTheScale) {
 
 TEST_F(DisplayScaleTest, EveryWindowOfTheBarOpensWithEverythingInPlace) {
   for (const app::LaunchRow& row : app::launchTable()) {
+    if (row.action != app::LaunchAction::OpenWindow) continue;  // acts in the main window
+    EXPECT_TRUE(row.opener) << row.caption << " is on the bar but opens no window";
     if (!row.opener) continue;
     checkWindowOpenedBy(std::string(row.caption), [&] { row.opener(context); });
   }
