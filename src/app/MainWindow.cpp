@@ -285,7 +285,7 @@ void MainWindow::runStartUpSequence(bool smallerDisplay) {
   tip.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
   tip.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ToolTipText));
   caption_->setPalette(tip);
-  // The start-up notices (today's planner reminder) show when they have something to say.
+  // The start-up notices show when they have something to say.
   for (const StartUpNoticePanel& notice : notices_) notice.check();
   // 10., 11.
   focusHolderTakesFocus();
