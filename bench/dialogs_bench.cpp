@@ -13,10 +13,15 @@
 #include <QPointer>
 #include <QTimer>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "OffscreenBench.h"
+#include "activities/crossword/CrosswordInstructions.h"
+#include "activities/hangman/HangmanInstructions.h"
+#include "activities/matching/MatchingInstructions.h"
+#include "activities/tictactoe/TicTacToeInstructions.h"
 #include "app/MainControlNames.h"
 #include "app/MainWindow.h"
 #include "content/HelpTexts.h"
@@ -39,8 +44,12 @@ void SoundSettingsWindow(benchmark::State& state) {
   timeOpening(state, [] { return std::make_unique<shell::SoundSettingsDialog>(fixture().context); });
 }
 
+// The activities' pages of the shared instructions window, by argument.
+const content::InstructionPage& (*const kInstructionPages[])() = {
+    crossword::instructionPage, matching::instructionPage, tictactoe::instructionPage, hangman::instructionPage};
+
 void InstructionsWindow(benchmark::State& state) {
-  const content::InstructionPage* page = content::instructionPage(static_cast<int>(state.range(0)));
+  const content::InstructionPage* page = &kInstructionPages[state.range(0)]();
   timeOpening(state, [page] { return std::make_unique<shell::InstructionsWindow>(fixture().context, *page); });
 }
 
@@ -183,12 +192,7 @@ void configure(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(SoundSettingsWindow)->Apply(configure);
-BENCHMARK(InstructionsWindow)
-    ->Arg(content::kCrosswordInstructions)
-    ->Arg(content::kMatchingInstructions)
-    ->Arg(content::kTicTacToeInstructions)
-    ->Arg(content::kHangmanInstructions)
-    ->Apply(configure);
+BENCHMARK(InstructionsWindow)->DenseRange(0, static_cast<int>(std::size(kInstructionPages)) - 1)->Apply(configure);
 BENCHMARK(HelpTextWindow)->Arg(content::kBirthyearHelp)->Arg(content::kPlannerHelp)->Apply(configure);
 BENCHMARK(PrintOptionsWindow)->Apply(configure);
 // Up to the largest help file the program reads (16 MiB), less room for the other fields.

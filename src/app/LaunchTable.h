@@ -10,6 +10,10 @@
 #include "core/SettingsStore.h"
 #include "shell/WindowContext.h"
 
+namespace content {
+struct InstructionPage;
+}
+
 namespace shell {
 class Panel3D;
 }
@@ -44,6 +48,10 @@ struct LaunchRow {
   // The settings records the window's activity declares, for the settings
   // map (rows of one activity may repeat them).
   core::SettingRecordList settings;
+  // The page of the shared instructions window that the activity's Help menu
+  // opens, declared in the activity's folder; null for a row whose window
+  // gives its instructions another way (its own window or a help file).
+  const content::InstructionPage* instructions = nullptr;
   LaunchAction action = LaunchAction::OpenWindow;
   StartUpNotice startUpNotice = {};  // empty for most rows
 

@@ -41,8 +41,7 @@ struct ProgramState {
   bool correctPreviewPicked = false;
   bool incorrectPreviewPicked = false;
 
-  // Page selectors of the instructions and help windows.
-  std::int16_t instructionsPage = 0;
+  // Page selector of the help window.
   std::int16_t helpPage = 0;
 
   PrintSettings print;

@@ -132,11 +132,15 @@ void ActivityWindow::openShared(DialogMember replacement, void (*real)(WindowCon
   }
 }
 
-void ActivityWindow::openInstructions(int page) {
-  runDialog([this, page] {
+void ActivityWindow::openInstructions(const content::InstructionPage& page) {
+  runDialog([this, &page] {
     context_.services.setPointer(core::Pointer::Busy);
-    context_.state.instructionsPage = static_cast<std::int16_t>(page);
-    openShared(&SharedDialogTable::instructions, shell::openInstructions);
+    const SharedDialogTable* table = context_.dialogs;
+    if (table != nullptr && table->instructions) {
+      table->instructions(context_, page);
+    } else {
+      shell::openInstructions(context_, page);
+    }
   });
 }
 

@@ -79,7 +79,7 @@ class ActivityWindow : public QDialog {
   void fitAroundAndPlace(QWidget& mainPanel, const QMenuBar& menuBar, int upTwips, int leftTwips);
 
   // The shared dialogs, each run as a dialog of this window (runDialog).
-  void openInstructions(int page);
+  void openInstructions(const content::InstructionPage& page);
   // Whether the sound window starts with the incorrect cue the program has
   // picked, or with none picked (the program's value is put back afterwards).
   enum class IncorrectCue { AsPicked, NonePicked };

@@ -1,8 +1,8 @@
 #pragma once
 // The activity instructions window, so a player can read how an activity
-// is played without leaving it: one page of built-in
-// instructions (objective, how to use, special options with copies of the
-// activity's option frames) chosen by the program-wide page selector.
+// is played without leaving it: the page of built-in instructions
+// (objective, how to use, special options with copies of the activity's
+// option frames) that the activity declares in its own folder.
 
 #include "content/InstructionTexts.h"
 #include "shell/SharedDialog.h"

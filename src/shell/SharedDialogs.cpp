@@ -28,11 +28,8 @@ void openSoundSettings(WindowContext& context) {
   dialog.exec();
 }
 
-void openInstructions(WindowContext& context) {
-  // A page no activity uses has nothing to show: no window opens.
-  const content::InstructionPage* page = content::instructionPage(context.state.instructionsPage);
-  if (page == nullptr) return;
-  InstructionsWindow window(context, *page, opener(context));
+void openInstructions(WindowContext& context, const content::InstructionPage& page) {
+  InstructionsWindow window(context, page, opener(context));
   window.exec();
 }
 

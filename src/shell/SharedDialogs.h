@@ -8,8 +8,8 @@ namespace shell {
 
 // Sound Information: chooses and saves the two answer sounds.
 void openSoundSettings(WindowContext& context);
-// The activity instructions page named by context.state.instructionsPage.
-void openInstructions(WindowContext& context);
+// The shared instructions window showing an activity's own page.
+void openInstructions(WindowContext& context, const content::InstructionPage& page);
 // The help text page named by context.state.helpPage.
 void openHelpText(WindowContext& context);
 // The print options window for `caller`'s printout; reads and sets

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace content {
+struct InstructionPage;
+}
+
 namespace shell {
 
 struct WindowContext;
@@ -16,7 +20,7 @@ struct WindowContext;
 // The shared dialogs as an activity window opens them; tests put doubles in
 // their place to see which page was asked for.
 struct SharedDialogTable {
-  std::function<void(WindowContext&)> instructions;
+  std::function<void(WindowContext&, const content::InstructionPage&)> instructions;
   std::function<void(WindowContext&)> soundSettings;
   std::function<void(WindowContext&)> helpText;
   std::function<void(WindowContext&, core::PrintCaller)> printOptions;

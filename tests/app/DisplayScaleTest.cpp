@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "FakeServices.h"
@@ -280,12 +281,14 @@ TEST_F(DisplayScaleTest, EveryWindowOfTheBarOpensWithEverythingInPlace) {
 
 TEST_F(DisplayScaleTest, EverySharedDialogOpensWithEverythingInPlace) {
   checkWindowOpenedBy("About", [&] { main->showAbout(); });
-  // Every page that exists, whatever its number: page numbers have gaps.
-  ASSERT_FALSE(content::allInstructionPages().empty());
-  for (const content::InstructionPage& page : content::allInstructionPages()) {
-    state.instructionsPage = static_cast<std::int16_t>(page.page);
-    checkWindowOpenedBy("Instructions page " + std::to_string(page.page), [&] { shell::openInstructions(context); });
+  // Every instructions page a launch row names (two rows may share one).
+  std::set<const content::InstructionPage*> pages;
+  for (const app::LaunchRow& row : app::launchTable()) {
+    if (row.instructions == nullptr || !pages.insert(row.instructions).second) continue;
+    checkWindowOpenedBy(content::instructionsCaption(*row.instructions),
+                        [&] { shell::openInstructions(context, *row.instructions); });
   }
+  ASSERT_FALSE(pages.empty());
   ASSERT_FALSE(shell::HelpTextWindow::pages().empty());
   for (int page : shell::HelpTextWindow::pages()) {
     state.helpPage = static_cast<std::int16_t>(page);

@@ -252,7 +252,8 @@ TEST_F(ActivityWindowTest, SharedDialogsAndMessagesBelongToTheActivityWindow) {
     ASSERT_EQ(&modal, &window);
     CounterWindow& w = window;
     ownerOf("sound", [&] { w.openSoundSettings(); });
-    ownerOf("instructions", [&] { w.openInstructions(content::kHangmanInstructions); });
+    const content::InstructionPage page{"Counter", 5800, {" Count. "}, {" Click. "}, {}, {}, {}, {}};
+    ownerOf("instructions", [&] { w.openInstructions(page); });
     ownerOf("help", [&] { w.openHelpText(content::kPlannerHelp); });
     ownerOf("message", [&] {
       realServices.ask(core::MessageIcon::Information, core::MessageButtons::Ok, "Title", "Text", core::Answer::Ok);

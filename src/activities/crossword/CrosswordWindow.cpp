@@ -22,7 +22,7 @@
 #include "activities/crossword/FamilyPuzzleStore.h"
 #include "activities/crossword/MakerWindow.h"
 #include "activities/crossword/PuzzleFileWriter.h"
-#include "content/InstructionTexts.h"
+#include "activities/crossword/CrosswordInstructions.h"
 #include "core/ColorContrast.h"
 #include "core/StandardMessages.h"
 #include "shell/QtBridge.h"
@@ -415,7 +415,7 @@ void CrosswordWindow::createMenus() {
   optionsMenu_->addSeparator();
   optionsMenu_->addAction("E&xit", this, &CrosswordWindow::reject);
 
-  menuBar_->addAction("&Help", this, [this] { openInstructions(content::kCrosswordInstructions); });
+  menuBar_->addAction("&Help", this, [this] { openInstructions(instructionPage()); });
 }
 
 void CrosswordWindow::watchControls() {

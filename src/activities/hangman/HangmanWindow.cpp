@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "activities/hangman/HangmanControlNames.h"
+#include "activities/hangman/HangmanInstructions.h"
 #include "activities/hangman/HangmanPicture.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/ChoiceGroup.h"
@@ -24,7 +25,6 @@ using shell::Panel3D;
 // Where the main panel places itself over the main window (twips).
 constexpr int kPlacementUp = 300;
 constexpr int kPlacementLeftShift = 45;
-constexpr int kInstructionsPage = 11;
 
 const char* const kLevelCaptions[6] = {"1", "2", "3", "4", "5", "C.S."};
 const char* const kLevelItems[6] = {"&1", "&2", "&3", "&4", "&5", "&Computer Selects"};
@@ -170,7 +170,7 @@ void HangmanWindow::createMenus() {
   optionsMenu_->addAction("So&und", this, [this] { openSoundSettings(IncorrectCue::NonePicked); });
   optionsMenu_->addAction("&Exit", this, &HangmanWindow::reject);
 
-  menuBar_->addAction("&Help", this, [this] { openInstructions(kInstructionsPage); });
+  menuBar_->addAction("&Help", this, [this] { openInstructions(instructionPage()); });
 }
 
 // ---- showing the game ----

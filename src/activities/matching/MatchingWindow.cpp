@@ -17,7 +17,7 @@
 #include "activities/matching/CardPicture.h"
 #include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingControlNames.h"
-#include "content/InstructionTexts.h"
+#include "activities/matching/MatchingInstructions.h"
 #include "core/ColorContrast.h"
 #include "shell/QtBridge.h"
 #include "shell/WindowPlacement.h"
@@ -377,7 +377,7 @@ void MatchingWindow::createMenus() {
   optionsMenu_->addSeparator();
   optionsMenu_->addAction("E&xit", this, [this] { ActivityWindow::reject(); });
 
-  menuBar_->addAction("&Help", this, [this] { openInstructions(content::kMatchingInstructions); });
+  menuBar_->addAction("&Help", this, [this] { openInstructions(instructionPage()); });
 }
 
 void MatchingWindow::layOut() {

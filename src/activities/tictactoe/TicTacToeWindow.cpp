@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "activities/tictactoe/TicTacToeControlNames.h"
-#include "content/InstructionTexts.h"
+#include "activities/tictactoe/TicTacToeInstructions.h"
 #include "core/ColorContrast.h"
 #include "shell/QtBridge.h"
 #include "shell/widgets/ChoiceGroup.h"
@@ -233,7 +233,7 @@ void TicTacToeWindow::createMenus() {
   optionsMenu_->addAction("So&und", this, [this] { openSoundSettings(IncorrectCue::NonePicked); });
   optionsMenu_->addAction("E&xit", this, &TicTacToeWindow::reject);
 
-  menuBar_->addAction("&Help", this, [this] { openInstructions(content::kTicTacToeInstructions); });
+  menuBar_->addAction("&Help", this, [this] { openInstructions(instructionPage()); });
 }
 
 // ---- showing the game ----

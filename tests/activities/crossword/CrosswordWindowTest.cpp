@@ -25,6 +25,7 @@
 #include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
+#include "activities/crossword/CrosswordInstructions.h"
 #include "activities/crossword/CrosswordControlNames.h"
 #include "activities/crossword/CrosswordWindow.h"
 #include "shell/QtBridge.h"
@@ -54,8 +55,8 @@ class CrosswordWindowTest : public ::testing::Test {
     state.incorrectSound = "10";
     crossword_testing::writeWholeLevel(dir, Level::One, crossword_testing::ringPuzzle());
     services.setPointer(core::Pointer::Busy);  // as the main window does before opening
-    dialogs.instructions = [this](shell::WindowContext& c) {
-      instructionsOpened.push_back(c.state.instructionsPage);
+    dialogs.instructions = [this](shell::WindowContext& c, const content::InstructionPage& page) {
+      instructionsOpened.push_back(&page);
       pointerAtInstructions = c.services.pointer();
     };
     context.dialogs = &dialogs;
@@ -101,7 +102,7 @@ class CrosswordWindowTest : public ::testing::Test {
   shell::SharedDialogTable dialogs;
   shell::WindowContext context{services, state, nullptr};
   std::unique_ptr<CrosswordWindow> window;
-  std::vector<int> instructionsOpened;
+  std::vector<const content::InstructionPage*> instructionsOpened;
   core::Pointer pointerAtInstructions = core::Pointer::Normal;
 };
 
@@ -526,7 +527,7 @@ TEST_F(CrosswordWindowTest, EscClosesWhileChoosingAndExitActivityCloses) {
 
 TEST_F(CrosswordWindowTest, HelpOpensPage4WithTheBusyPointer) {
   menuItem("&Help")->trigger();
-  EXPECT_EQ(instructionsOpened, std::vector<int>{4});
+  EXPECT_EQ(instructionsOpened, std::vector<const content::InstructionPage*>{&crossword::instructionPage()});
   EXPECT_EQ(pointerAtInstructions, core::Pointer::Busy);
 }
 

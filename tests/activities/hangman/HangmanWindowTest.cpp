@@ -18,6 +18,7 @@
 #include "ModalWindow.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
+#include "activities/hangman/HangmanInstructions.h"
 #include "activities/hangman/HangmanPicture.h"
 #include "activities/hangman/HangmanWindow.h"
 #include "core/SettingsStore.h"
@@ -46,8 +47,8 @@ class HangmanWindowTest : public ::testing::Test {
     state.correctSound = "10";
     state.incorrectSound = "10";
     services.setPointer(core::Pointer::Busy);  // as the main window does before opening
-    dialogs.instructions = [this](shell::WindowContext& c) {
-      instructionsOpened.push_back(c.state.instructionsPage);
+    dialogs.instructions = [this](shell::WindowContext& c, const content::InstructionPage& page) {
+      instructionsOpened.push_back(&page);
       pointerAtInstructions = c.services.pointer();
     };
     dialogs.soundSettings = [this](shell::WindowContext& c) {
@@ -99,7 +100,7 @@ class HangmanWindowTest : public ::testing::Test {
   shell::SharedDialogTable dialogs;
   shell::WindowContext context{services, state, nullptr};
   std::unique_ptr<HangmanWindow> window;
-  std::vector<int> instructionsOpened;
+  std::vector<const content::InstructionPage*> instructionsOpened;
   core::Pointer pointerAtInstructions = core::Pointer::Normal;
   int soundOpened = 0;
   bool pickedDuringSound = true;
@@ -314,7 +315,7 @@ TEST_F(HangmanWindowTest, OptionsFollowEachOtherAndLockDuringAGame) {
 TEST_F(HangmanWindowTest, HelpOpensPage11WithTheBusyPointerAndSoundKeepsThePickedFlag) {
   state.incorrectPreviewPicked = true;
   menuItem("&Help")->trigger();
-  EXPECT_EQ(instructionsOpened, std::vector<int>{11});
+  EXPECT_EQ(instructionsOpened, std::vector<const content::InstructionPage*>{&hangman::instructionPage()});
   EXPECT_EQ(pointerAtInstructions, core::Pointer::Busy);
   menuItem("So&und")->trigger();
   EXPECT_EQ(soundOpened, 1);

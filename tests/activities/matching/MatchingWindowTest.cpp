@@ -28,6 +28,7 @@
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/matching/FamilyNamesWindow.h"
 #include "activities/matching/MatchingControlNames.h"
+#include "activities/matching/MatchingInstructions.h"
 #include "activities/matching/MatchingSettings.h"
 #include "activities/matching/MatchingWindow.h"
 #include "core/SettingsStore.h"
@@ -61,8 +62,8 @@ class MatchingWindowTest : public ::testing::Test {
     state.correctSound = "10";
     state.incorrectSound = "10";
     services.setPointer(core::Pointer::Busy);  // as the main window does before opening
-    dialogs.instructions = [this](shell::WindowContext& c) {
-      instructionsOpened.push_back(c.state.instructionsPage);
+    dialogs.instructions = [this](shell::WindowContext& c, const content::InstructionPage& page) {
+      instructionsOpened.push_back(&page);
       pointerAtInstructions = c.services.pointer();
     };
     dialogs.soundSettings = [this](shell::WindowContext&) { ++soundOpened; };
@@ -112,7 +113,7 @@ class MatchingWindowTest : public ::testing::Test {
   shell::SharedDialogTable dialogs;
   shell::WindowContext context{services, state, nullptr};
   std::unique_ptr<MatchingWindow> window;
-  std::vector<int> instructionsOpened;
+  std::vector<const content::InstructionPage*> instructionsOpened;
   core::Pointer pointerAtInstructions = core::Pointer::Normal;
   int soundOpened = 0;
 };
@@ -464,7 +465,7 @@ TEST_F(MatchingWindowTest, ClosingDuringTheNoMatchPauseWaitsForTheTurnToEnd) {
 TEST_F(MatchingWindowTest, HelpOpensPageFiveSoundOpensAndRightButtonPopsUpOptions) {
   open(2);
   menuItem("&Help")->trigger();
-  EXPECT_EQ(instructionsOpened, std::vector<int>{5});
+  EXPECT_EQ(instructionsOpened, std::vector<const content::InstructionPage*>{&matching::instructionPage()});
   EXPECT_EQ(pointerAtInstructions, core::Pointer::Busy);
   menuItem("So&und")->trigger();
   EXPECT_EQ(soundOpened, 1);

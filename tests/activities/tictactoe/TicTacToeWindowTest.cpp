@@ -19,6 +19,7 @@
 #include "QuestionFiles.h"
 #include "TempDataDir.h"
 #include "WidgetLookup.h"
+#include "activities/tictactoe/TicTacToeInstructions.h"
 #include "activities/tictactoe/TicTacToeControlNames.h"
 #include "activities/tictactoe/TicTacToeSettings.h"
 #include "activities/tictactoe/TicTacToeWindow.h"
@@ -49,8 +50,8 @@ class TicTacToeWindowTest : public ::testing::Test {
     state.correctSound = "10";
     state.incorrectSound = "10";
     services.setPointer(core::Pointer::Busy);  // as the main window does before opening
-    dialogs.instructions = [this](shell::WindowContext& c) {
-      instructionsOpened.push_back(c.state.instructionsPage);
+    dialogs.instructions = [this](shell::WindowContext& c, const content::InstructionPage& page) {
+      instructionsOpened.push_back(&page);
       pointerAtInstructions = c.services.pointer();
     };
     dialogs.soundSettings = [this](shell::WindowContext& c) {
@@ -107,7 +108,7 @@ class TicTacToeWindowTest : public ::testing::Test {
   shell::SharedDialogTable dialogs;
   shell::WindowContext context{services, state, nullptr};
   std::unique_ptr<TicTacToeWindow> window;
-  std::vector<int> instructionsOpened;
+  std::vector<const content::InstructionPage*> instructionsOpened;
   core::Pointer pointerAtInstructions = core::Pointer::Normal;
   int soundOpened = 0;
   bool pickedDuringSound = true;
@@ -342,7 +343,7 @@ TEST_F(TicTacToeWindowTest, EveryShippedAnswerFitsTheRevealPanel) {
 TEST_F(TicTacToeWindowTest, HelpOpensPage9AndSoundKeepsThePickedFlag) {
   state.incorrectPreviewPicked = true;
   menuItem("&Help")->trigger();
-  EXPECT_EQ(instructionsOpened, std::vector<int>{9});
+  EXPECT_EQ(instructionsOpened, std::vector<const content::InstructionPage*>{&tictactoe::instructionPage()});
   EXPECT_EQ(pointerAtInstructions, core::Pointer::Busy);
   menuItem("So&und")->trigger();
   EXPECT_EQ(soundOpened, 1);
