@@ -10,12 +10,16 @@
 
 namespace planner {
 
+// The number of days of a month (1 to 12) of a year.
+inline int daysInMonth(int year, int month) {
+  static constexpr int kDaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDaysInMonth[month];
+}
+
 // Whether the calendar has that day (no February 30, no month 13, no day 0).
 inline bool dateExists(const CalendarDate& date) {
-  static constexpr int kDaysInMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > kDaysInMonth[date.month]) return false;
-  if (date.month != 2 || date.day < 29) return true;
-  return (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+  return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= daysInMonth(date.year, date.month);
 }
 
 // One day page entry on its way into a calendar file: the slot's texts as

@@ -1,8 +1,6 @@
 #include "activities/planner/CalendarExport.h"
 
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "activities/planner/PlannerTexts.h"
 #include "activities/planner/YearImage.h"
@@ -11,8 +9,6 @@
 
 namespace planner {
 namespace {
-
-constexpr int kDaysInMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // A text as the day page shows it: control characters (a damaged record's
 // NUL bytes) are blanks, and trailing blanks do not count.
@@ -38,10 +34,8 @@ std::vector<ExportEvent> eventsToExport(const CalendarDate& shown, ExportRange r
   const int lastMonth = range == ExportRange::Year ? 12 : shown.month;
   for (int month = firstMonth; month <= lastMonth; ++month) {
     const int firstDay = range == ExportRange::Day ? shown.day : 1;
-    const int lastDay = range == ExportRange::Day ? shown.day : kDaysInMonth[month];
-    for (int day = firstDay; day <= lastDay; ++day) {
-      if (dateExists({shown.year, month, day})) addDay(*image, {shown.year, month, day}, events);
-    }
+    const int lastDay = range == ExportRange::Day ? shown.day : daysInMonth(shown.year, month);
+    for (int day = firstDay; day <= lastDay; ++day) addDay(*image, {shown.year, month, day}, events);
   }
   return events;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "activities/planner/IcalFormat.h"
+#include "activities/planner/SlotEvent.h"
 
 namespace planner {
 namespace {
@@ -20,15 +21,7 @@ void tell(core::Services& services, MessageIcon icon, const std::string& title, 
 }
 
 long long utcSeconds(const core::ClockTime& now) {
-  std::tm local{};
-  local.tm_year = now.year - 1900;
-  local.tm_mon = now.month - 1;
-  local.tm_mday = now.day;
-  local.tm_hour = now.hour;
-  local.tm_min = now.minute;
-  local.tm_sec = now.second;
-  local.tm_isdst = -1;
-  return static_cast<long long>(std::mktime(&local));
+  return static_cast<long long>(slotMoment({now.year, now.month, now.day}, now.hour * 60 + now.minute)) + now.second;
 }
 
 }  // namespace
