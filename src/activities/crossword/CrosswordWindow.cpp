@@ -240,16 +240,18 @@ void CrosswordWindow::createLists() {
     label->setGeometry(twipRect(6640, top, 4040, 260));
     shell::setPointsAndBold(label, 9, true);
     // The box's frame is a panel of the frame colour one pixel larger all
-    // round, not the style's frame: that one is drawn with a pen and loses
-    // its top or sides at display sizes with a fractional pixel ratio.
+    // round, behind the box, not the style's frame: that one is drawn with a
+    // pen and loses its top or sides at display sizes with a fractional pixel
+    // ratio. A sibling, not the box's parent, so a screen reader moving into
+    // the box meets no container on the way.
     auto* frame = new Panel3D(mainPanel_, QString(name) + "Frame", twipRect(6640, top + 280, 4040, height));
     frame->setBevel(Panel3D::Bevel::None);
     frame->setBackColor(kClueBoxFrame);
-    auto* list = new QListWidget(frame);
+    auto* list = new QListWidget(mainPanel_);
     list->setObjectName(name);
     list->setAccessibleName(caption);
     list->setFrameShape(QFrame::NoFrame);
-    list->setGeometry(frame->rect().adjusted(1, 1, -1, -1));
+    list->setGeometry(frame->geometry().adjusted(1, 1, -1, -1));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     shell::setPointsAndBold(list, 8, false);
